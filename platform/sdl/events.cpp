@@ -1,0 +1,88 @@
+#include "platform/platform.h"
+#include "platform/sdl/sdl_internal.h"
+
+namespace {
+
+bool windowClosed = false;
+bool focusLost = false;
+
+// Wakes up now and then even without events, so released sounds still get freed.
+constexpr int kFocusWaitTimeoutMs = 250;
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            windowClosed = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focusLost = true;
+            // Key-up events go to the window that has focus, so a key released
+            // elsewhere would otherwise stay held forever.
+            ForgetHeldKeys();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focusLost = false;
+            break;
+        default:
+            break;
+    }
+}
+
+void HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            windowClosed = true;
+            break;
+        case SDL_WINDOWEVENT:
+            HandleWindowEvent(event.window);
+            break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat) {
+                SetKeyHeld(event.key.keysym.scancode, true);
+            }
+            break;
+        case SDL_KEYUP:
+            SetKeyHeld(event.key.keysym.scancode, false);
+            break;
+        default:
+            break;
+    }
+}
+
+// The game has no pause of its own: it stands still here while in the background.
+// Only a real focus-lost event leads here, which offscreen and dummy drivers never send.
+void WaitForFocus() {
+    PauseAllAudio();
+    while (focusLost && !windowClosed) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, kFocusWaitTimeoutMs)) {
+            HandleEvent(event);
+        }
+        FreeSilentReleasedClips();
+    }
+    ResumeAllAudio();
+    RestartFramePacing();
+}
+
+}  // namespace
+
+void ResetWindowMessages() {
+    windowClosed = false;
+    focusLost = false;
+    ForgetHeldKeys();
+}
+
+int ProcessWindowMessages() {
+    if (!PlatformIsRunning() || windowClosed) {
+        return -1;
+    }
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        HandleEvent(event);
+    }
+    if (focusLost && !windowClosed) {
+        WaitForFocus();
+    }
+    FreeSilentReleasedClips();
+    return windowClosed ? -1 : 0;
+}

@@ -1,0 +1,101 @@
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "platform/sdl/handle_table.h"
+#include "platform/sdl/sdl_testing.h"
+#include "platform/sdl/text_internal.h"
+
+namespace {
+
+constexpr int kDefaultSize = 16;
+constexpr int kDefaultThickness = 6;
+constexpr int kSemiboldWeight = 600;
+
+HandleTable<Font> fonts;
+int defaultFont = -1;
+
+int MakeFont(const std::string& face, int size, int thickness, int italic) {
+    if (!TTF_WasInit()) {
+        return -1;
+    }
+    if (size <= 0) {
+        size = kDefaultSize;
+    }
+    if (thickness < 0) {
+        thickness = kDefaultThickness;
+    }
+    const int weight = std::clamp(thickness, 1, 9) * 100;
+    const FontFile file = FindFontFile(face, weight);
+    if (file.path.empty()) {
+        return -1;
+    }
+    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.faceIndex);
+    if (font == nullptr) {
+        std::fprintf(stderr, "hoshimi: cannot open the font %s: %s\n", file.path.c_str(),
+                     TTF_GetError());
+        return -1;
+    }
+    int style = TTF_STYLE_NORMAL;
+    // Most free Japanese faces come in one weight only; thick text is emboldened instead.
+    if (weight >= kSemiboldWeight && FcWeightToOpenType(file.fontconfigWeight) < kSemiboldWeight) {
+        style |= TTF_STYLE_BOLD;
+    }
+    if (italic) {
+        style |= TTF_STYLE_ITALIC;
+    }
+    TTF_SetFontStyle(font, style);
+    return fonts.Add(Font{font, TTF_FontHeight(font) + 1, file.family});
+}
+
+void CloseFont(Font& font) {
+    if (font.font) {
+        TTF_CloseFont(font.font);
+        font.font = nullptr;
+    }
+}
+
+}  // namespace
+
+Font* FindFont(int handle) {
+    return fonts.Find(handle);
+}
+
+int DefaultFontHandle() {
+    if (defaultFont < 0 && PlatformIsRunning()) {
+        defaultFont = MakeFont("ＭＳ ゴシック", kDefaultSize, kDefaultThickness, 0);
+    }
+    return defaultFont;
+}
+
+int CreateFontToHandle(const char* face, int size, int thickness, int, int, int, int italic, int) {
+    if (!PlatformIsRunning()) {
+        return -1;
+    }
+    return MakeFont(Cp932ToUtf8(face), size, thickness, italic);
+}
+
+int ReleaseFont(int font) {
+    Font* found = fonts.Find(font);
+    if (found == nullptr || font == defaultFont) {
+        return -1;
+    }
+    ForgetRenderedLines(font);
+    CloseFont(*found);
+    fonts.Remove(font);
+    return 0;
+}
+
+void ReleaseAllFonts() {
+    ForgetAllRenderedLines();
+    fonts.ForEach([](int, Font& font) { CloseFont(font); });
+    fonts.Clear();
+    defaultFont = -1;
+}
+
+std::string FontFamilyName(int font) {
+    const Font* found = fonts.Find(font);
+    return found ? found->family : std::string();
+}

@@ -1,0 +1,155 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/sdl_testing.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::nanoseconds;
+
+enum class Pacing { kLimiter, kVsync };
+
+constexpr std::int64_t kFramesPerSecond = 60;
+constexpr nanoseconds kSecond = std::chrono::seconds(1);
+// Sleep overshoots by up to about a millisecond; the end of the wait spins instead.
+constexpr nanoseconds kSpinTime = std::chrono::milliseconds(1);
+// Under vsync, a present that returns this fast means the display stopped waiting
+// (a hidden window, a compositor that drops vsync), so the game must not race.
+constexpr nanoseconds kShortestVsyncFrame = kSecond / 90;
+
+bool pacingEnabled = true;
+Pacing pacing = Pacing::kLimiter;
+
+// The limiter's deadlines are counted from an origin, so rounding never accumulates.
+bool limiterStarted = false;
+Clock::time_point origin;
+std::int64_t framesSinceOrigin = 0;
+Clock::time_point lastPresent;
+
+Clock::time_point Deadline(std::int64_t frame) {
+    return origin + frame * kSecond / kFramesPerSecond;
+}
+
+void WaitUntil(Clock::time_point deadline) {
+    const Clock::time_point sleepUntil = deadline - kSpinTime;
+    if (Clock::now() < sleepUntil) {
+        std::this_thread::sleep_until(sleepUntil);
+    }
+    while (Clock::now() < deadline) {
+    }
+}
+
+void LimitFrameRate() {
+    const Clock::time_point now = Clock::now();
+    // A frame late by less than a frame keeps the schedule; a longer stall (loading,
+    // a debugger) starts counting afresh rather than rushing through missed frames.
+    if (!limiterStarted || now > Deadline(framesSinceOrigin + 2)) {
+        limiterStarted = true;
+        origin = now;
+        framesSinceOrigin = 0;
+        return;
+    }
+    ++framesSinceOrigin;
+    WaitUntil(Deadline(framesSinceOrigin));
+}
+
+bool DriverCanSync() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
+           std::strcmp(driver, "dummy") != 0;
+}
+
+bool DisplayRefreshesAt60() {
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(gScreen.window);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return false;
+    }
+    return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+}
+
+// SDL reports vsync even where present does not wait, so time a few presents.
+bool VsyncReallyWaits() {
+    if (SDL_RenderSetVSync(gScreen.renderer, 1) != 0) {
+        return false;
+    }
+    SDL_SetRenderTarget(gScreen.renderer, nullptr);
+    SDL_SetRenderDrawColor(gScreen.renderer, 0, 0, 0, 255);
+    std::vector<nanoseconds> intervals;
+    Clock::time_point previous = Clock::now();
+    for (int frame = 0; frame < 14; ++frame) {
+        SDL_RenderClear(gScreen.renderer);
+        SDL_RenderPresent(gScreen.renderer);
+        const Clock::time_point now = Clock::now();
+        if (frame >= 2) {
+            intervals.push_back(now - previous);
+        }
+        previous = now;
+    }
+    SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
+    std::sort(intervals.begin(), intervals.end());
+    const nanoseconds median = intervals[intervals.size() / 2];
+    return median >= kSecond / 62 && median <= kSecond / 58;
+}
+
+void ApplyVsync() {
+    if (PlatformIsRunning()) {
+        SDL_RenderSetVSync(gScreen.renderer, pacingEnabled && pacing == Pacing::kVsync ? 1 : 0);
+    }
+}
+
+}  // namespace
+
+void ChooseFramePacing() {
+    pacing = Pacing::kLimiter;
+    const char* forced = std::getenv("HOSHIMI_PACING");
+    const bool limiterForced = forced != nullptr && std::strcmp(forced, "limiter") == 0;
+    if (!limiterForced && DriverCanSync() && DisplayRefreshesAt60() && VsyncReallyWaits()) {
+        pacing = Pacing::kVsync;
+    }
+    ApplyVsync();
+    RestartFramePacing();
+}
+
+void RestartFramePacing() {
+    limiterStarted = false;
+    lastPresent = Clock::now();
+}
+
+void WaitBeforePresent() {
+    if (pacingEnabled && pacing == Pacing::kLimiter) {
+        LimitFrameRate();
+    }
+}
+
+void WaitAfterPresent() {
+    if (pacingEnabled && pacing == Pacing::kVsync) {
+        const Clock::time_point earliest = lastPresent + kShortestVsyncFrame;
+        if (Clock::now() < earliest) {
+            WaitUntil(earliest);
+        }
+    }
+    lastPresent = Clock::now();
+}
+
+const char* FramePacingMethod() {
+    if (!pacingEnabled) {
+        return "off";
+    }
+    return pacing == Pacing::kVsync ? "vsync" : "limiter";
+}
+
+int SetFramePacing(int enabled) {
+    pacingEnabled = enabled != 0;
+    ApplyVsync();
+    RestartFramePacing();
+    return 0;
+}

@@ -1,0 +1,72 @@
+#include <SDL_mixer.h>
+
+#include <string>
+
+#include "platform/platform.h"
+#include "platform/sdl/handle_table.h"
+#include "platform/sdl/sdl_internal.h"
+
+namespace {
+
+HandleTable<Mix_Music*> tracks;
+// SDL_mixer plays one music at a time; this is the handle it belongs to, or -1.
+int playingTrack = -1;
+
+}  // namespace
+
+int LoadMusicTrack(const char* path) {
+    if (!PlatformIsRunning() || path == nullptr || !AudioIsOpen()) {
+        return -1;
+    }
+    const std::string utf8Path = Cp932ToUtf8(path);
+    // Streamed from the file while it plays, so a long track costs little memory.
+    Mix_Music* music = Mix_LoadMUS(utf8Path.c_str());
+    if (music == nullptr) {
+        ReportLoadFailure(utf8Path, Mix_GetError());
+        return -1;
+    }
+    return tracks.Add(music);
+}
+
+int PlayMusicTrack(int music, int playType) {
+    Mix_Music** track = tracks.Find(music);
+    if (track == nullptr) {
+        return -1;
+    }
+    Mix_HaltMusic();
+    playingTrack = -1;
+    if (Mix_PlayMusic(*track, playType == kPlayLoop ? -1 : 1) != 0) {
+        return -1;
+    }
+    playingTrack = music;
+    return 0;
+}
+
+int StopMusicTrack(int music) {
+    if (tracks.Find(music) == nullptr) {
+        return -1;
+    }
+    if (music == playingTrack) {
+        Mix_HaltMusic();
+        playingTrack = -1;
+    }
+    return 0;
+}
+
+int ReleaseMusicTrack(int music) {
+    Mix_Music** track = tracks.Find(music);
+    if (track == nullptr) {
+        return -1;
+    }
+    StopMusicTrack(music);
+    Mix_FreeMusic(*track);
+    tracks.Remove(music);
+    return 0;
+}
+
+void ReleaseAllMusicTracks() {
+    Mix_HaltMusic();
+    playingTrack = -1;
+    tracks.ForEach([](int, Mix_Music*& music) { Mix_FreeMusic(music); });
+    tracks.Clear();
+}

@@ -1,0 +1,68 @@
+// Shared state and helpers of the SDL implementation; only platform/sdl includes this.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+
+struct SdlScreen {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    // Everything is drawn here; PresentScreen copies it into the window.
+    SDL_Texture* backScreen = nullptr;
+    int width = 640;
+    int height = 480;
+};
+
+// Valid between a successful InitializePlatform and ShutdownPlatform; null members otherwise.
+extern SdlScreen gScreen;
+
+inline bool PlatformIsRunning() {
+    return gScreen.renderer != nullptr;
+}
+
+// Opacity for drawing right now: the blend parameter, or 255 when blending is off.
+Uint8 CurrentDrawOpacity();
+void ResetBlendMode();
+
+// CP932 bytes to UTF-8; undecodable bytes become '?'. A trailing half character is dropped.
+std::string Cp932ToUtf8(const char* bytes, std::size_t length);
+std::string Cp932ToUtf8(const char* text);
+
+// One line on stderr per path, so a missing file cannot flood the terminal every scene.
+void ReportLoadFailure(const std::string& utf8Path, const char* reason);
+
+// Single-instance lock (instance_lock.cpp).
+bool AcquireInstanceLock();
+void ReleaseInstanceLock();
+
+// Frame pacing (frame_pacing.cpp).
+void ChooseFramePacing();
+void WaitBeforePresent();
+void WaitAfterPresent();
+void RestartFramePacing();
+
+// Presenting (present.cpp).
+SDL_Rect ComputePresentRect(int outputWidth, int outputHeight);
+
+// Input (input.cpp).
+void SetKeyHeld(SDL_Scancode scancode, bool held);
+void ForgetHeldKeys();
+
+// Events (events.cpp).
+void ResetWindowMessages();
+
+// Pictures and text (pictures.cpp, fonts.cpp, text_cache.cpp).
+void ReleaseAllPictures();
+void ReleaseAllFonts();
+
+// Audio (audio.cpp, sound_clips.cpp, music.cpp).
+void OpenAudio();
+void CloseAudio();
+bool AudioIsOpen();
+void PauseAllAudio();
+void ResumeAllAudio();
+void FreeSilentReleasedClips();
+void ReleaseAllSoundClips();
+void ReleaseAllMusicTracks();

@@ -1,0 +1,23 @@
+// Read-back and inspection hooks of the SDL layer for its tests and benchmarks.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The back screen's pixel at (x, y) as 0xAARRGGBB; 0 outside the screen or when not running.
+unsigned int ReadBackScreenPixel(int x, int y);
+// How PresentScreen paces frames: "vsync", "limiter" or "off".
+const char* FramePacingMethod();
+// The family of the font file a font handle was made from; empty for no font.
+std::string FontFamilyName(int font);
+// Text lines currently held as textures.
+std::size_t RenderedLineCount();
+// The mixer channels a sound clip owns, in the order it plays them.
+std::vector<int> SoundClipChannels(int sound);
+// 1 while the mixer channel is sounding.
+int IsMixerChannelPlaying(int channel);
+// Released clips still waiting for their channels to fall silent.
+int PendingSoundClipReleases();
+// Mixer channels allocated so far.
+int MixerChannelCount();

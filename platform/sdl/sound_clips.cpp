@@ -1,0 +1,167 @@
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/handle_table.h"
+#include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/sdl_testing.h"
+
+namespace {
+
+// Enough for any sensible number of overlapping plays, and a bound on channels.
+constexpr int kMostChannelsPerClip = 16;
+
+struct SoundClip {
+    Mix_Chunk* chunk = nullptr;
+    // Mixer channels that belong to this clip alone, played in turn.
+    std::vector<int> channels;
+    std::vector<bool> looping;
+    std::size_t nextChannel = 0;
+};
+
+HandleTable<SoundClip> clips;
+// Released clips whose last plays are still sounding.
+std::vector<SoundClip> releasedClips;
+// Mixer channels not owned by any clip; the mixer only ever grows its channel count.
+std::vector<int> freeChannels;
+int allocatedChannels = 0;
+
+bool TakeChannels(int count, std::vector<int>& taken) {
+    if (static_cast<int>(freeChannels.size()) < count) {
+        const int wanted = allocatedChannels + count - static_cast<int>(freeChannels.size());
+        const int allocated = Mix_AllocateChannels(wanted);
+        for (int channel = allocatedChannels; channel < allocated; ++channel) {
+            freeChannels.push_back(channel);
+        }
+        allocatedChannels = std::max(allocatedChannels, allocated);
+        if (static_cast<int>(freeChannels.size()) < count) {
+            return false;
+        }
+    }
+    taken.assign(freeChannels.end() - count, freeChannels.end());
+    freeChannels.resize(freeChannels.size() - count);
+    return true;
+}
+
+bool IsSilent(const SoundClip& clip) {
+    return std::none_of(clip.channels.begin(), clip.channels.end(),
+                        [](int channel) { return Mix_Playing(channel) != 0; });
+}
+
+void FreeClip(SoundClip& clip) {
+    for (int channel : clip.channels) {
+        Mix_HaltChannel(channel);
+        freeChannels.push_back(channel);
+    }
+    clip.channels.clear();
+    if (clip.chunk) {
+        Mix_FreeChunk(clip.chunk);
+        clip.chunk = nullptr;
+    }
+}
+
+}  // namespace
+
+int LoadSoundClip(const char* path, int bufferCount, int) {
+    if (!PlatformIsRunning() || path == nullptr || !AudioIsOpen()) {
+        return -1;
+    }
+    const std::string utf8Path = Cp932ToUtf8(path);
+    SoundClip clip;
+    clip.chunk = Mix_LoadWAV(utf8Path.c_str());
+    if (clip.chunk == nullptr) {
+        ReportLoadFailure(utf8Path, Mix_GetError());
+        return -1;
+    }
+    const int channelCount = std::clamp(bufferCount, 1, kMostChannelsPerClip);
+    if (!TakeChannels(channelCount, clip.channels)) {
+        ReportLoadFailure(utf8Path, "no free mixer channel");
+        Mix_FreeChunk(clip.chunk);
+        return -1;
+    }
+    clip.looping.assign(clip.channels.size(), false);
+    return clips.Add(std::move(clip));
+}
+
+int PlaySoundClip(int sound, int playType, int fromStart) {
+    SoundClip* clip = clips.Find(sound);
+    if (clip == nullptr) {
+        return -1;
+    }
+    const std::size_t slot = clip->nextChannel;
+    clip->nextChannel = (slot + 1) % clip->channels.size();
+    const int channel = clip->channels[slot];
+    if (Mix_Playing(channel) && !fromStart) {
+        return 0;
+    }
+    const bool loop = playType == kPlayLoop;
+    clip->looping[slot] = loop;
+    // Playing on a given channel replaces whatever sounds there: a restart from the top.
+    return Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) == channel ? 0 : -1;
+}
+
+int StopSoundClip(int sound) {
+    SoundClip* clip = clips.Find(sound);
+    if (clip == nullptr) {
+        return -1;
+    }
+    for (int channel : clip->channels) {
+        Mix_HaltChannel(channel);
+    }
+    return 0;
+}
+
+int ReleaseSoundClip(int sound) {
+    SoundClip* clip = clips.Find(sound);
+    if (clip == nullptr) {
+        return -1;
+    }
+    // A loop could never be stopped once its handle is gone; a single play may ring out.
+    for (std::size_t slot = 0; slot < clip->channels.size(); ++slot) {
+        if (clip->looping[slot]) {
+            Mix_HaltChannel(clip->channels[slot]);
+        }
+    }
+    releasedClips.push_back(std::move(*clip));
+    clips.Remove(sound);
+    FreeSilentReleasedClips();
+    return 0;
+}
+
+// Runs on the game's thread: freeing a chunk from SDL_mixer's callback would race the mixer.
+void FreeSilentReleasedClips() {
+    std::erase_if(releasedClips, [](SoundClip& clip) {
+        if (!IsSilent(clip)) {
+            return false;
+        }
+        FreeClip(clip);
+        return true;
+    });
+}
+
+void ReleaseAllSoundClips() {
+    clips.ForEach([](int, SoundClip& clip) { FreeClip(clip); });
+    clips.Clear();
+    for (SoundClip& clip : releasedClips) {
+        FreeClip(clip);
+    }
+    releasedClips.clear();
+    freeChannels.clear();
+    allocatedChannels = 0;
+}
+
+std::vector<int> SoundClipChannels(int sound) {
+    const SoundClip* clip = clips.Find(sound);
+    return clip ? clip->channels : std::vector<int>();
+}
+
+int PendingSoundClipReleases() {
+    return static_cast<int>(releasedClips.size());
+}
+
+int MixerChannelCount() {
+    return allocatedChannels;
+}

@@ -1,0 +1,144 @@
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_internal.h"
+
+SdlScreen gScreen;
+
+namespace {
+
+// Chosen before InitializePlatform; a full-screen choice is kept but the window stays windowed.
+int requestedWindowed = 1;
+int requestedWidth = 640;
+int requestedHeight = 480;
+
+SDL_Renderer* CreateRenderer(SDL_Window* window) {
+    // SDL honours SDL_RENDER_DRIVER itself; the software renderer is the last resort
+    // for machines (and the offscreen driver) without a usable GPU path.
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (renderer == nullptr) {
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    return renderer;
+}
+
+void DestroyScreen() {
+    if (gScreen.backScreen) {
+        SDL_DestroyTexture(gScreen.backScreen);
+    }
+    if (gScreen.renderer) {
+        SDL_DestroyRenderer(gScreen.renderer);
+    }
+    if (gScreen.window) {
+        SDL_DestroyWindow(gScreen.window);
+    }
+    gScreen = SdlScreen{};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool CreateScreen() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "hoshimi: cannot open a window: no display (%s)\n", SDL_GetError());
+        return false;
+    }
+    // Pixel art must stay sharp if the picture is ever scaled.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    gScreen.width = requestedWidth;
+    gScreen.height = requestedHeight;
+    gScreen.window = SDL_CreateWindow("DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      gScreen.width, gScreen.height, SDL_WINDOW_SHOWN);
+    if (gScreen.window == nullptr) {
+        std::fprintf(stderr, "hoshimi: cannot open a window: %s\n", SDL_GetError());
+        DestroyScreen();
+        return false;
+    }
+    gScreen.renderer = CreateRenderer(gScreen.window);
+    if (gScreen.renderer != nullptr) {
+        gScreen.backScreen =
+            SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              gScreen.width, gScreen.height);
+    }
+    if (gScreen.backScreen == nullptr) {
+        std::fprintf(stderr, "hoshimi: cannot draw in the window: %s\n", SDL_GetError());
+        DestroyScreen();
+        return false;
+    }
+    SDL_SetTextureBlendMode(gScreen.backScreen, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
+    return true;
+}
+
+}  // namespace
+
+int ChangeWindowMode(int windowed) {
+    requestedWindowed = windowed;
+    return 0;
+}
+
+int SetScreenMode(int width, int height, int, int) {
+    if (width <= 0 || height <= 0 || width > 8192 || height > 8192) {
+        return -1;
+    }
+    requestedWidth = width;
+    requestedHeight = height;
+    return 0;
+}
+
+int InitializePlatform() {
+    if (PlatformIsRunning()) {
+        return 0;
+    }
+    // The lock comes first so that a second copy never flashes a window.
+    if (!AcquireInstanceLock()) {
+        return -1;
+    }
+    if (!CreateScreen()) {
+        ReleaseInstanceLock();
+        return -1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    if (TTF_Init() != 0) {
+        std::fprintf(stderr, "hoshimi: cannot draw text: %s\n", SDL_GetError());
+    }
+    ResetWindowMessages();
+    ResetBlendMode();
+    OpenAudio();
+    ClearScreen();
+    ChooseFramePacing();
+    return 0;
+}
+
+int SetDrawTarget(int target) {
+    if (target != kBackScreen) {
+        return -1;
+    }
+    if (PlatformIsRunning()) {
+        SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
+    }
+    return 0;
+}
+
+int ShutdownPlatform() {
+    if (!PlatformIsRunning()) {
+        return -1;
+    }
+    ReleaseAllSoundClips();
+    ReleaseAllMusicTracks();
+    CloseAudio();
+    ReleaseAllFonts();
+    ReleaseAllPictures();
+    if (TTF_WasInit()) {
+        TTF_Quit();
+    }
+    IMG_Quit();
+    DestroyScreen();
+    ForgetHeldKeys();
+    ResetBlendMode();
+    ReleaseInstanceLock();
+    return 0;
+}
