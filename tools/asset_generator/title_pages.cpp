@@ -1,0 +1,182 @@
+#include "tools/asset_generator/title_pages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "tools/asset_generator/characters.h"
+#include "tools/asset_generator/drawing.h"
+#include "tools/asset_generator/ground.h"
+#include "tools/asset_generator/sky.h"
+
+namespace {
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+const Color kPageText = Rgb(232, 234, 248);
+const Color kPromptText = Rgb(255, 238, 196);
+const Color kPromptGlow = Rgb(255, 190, 110, 0.6f);
+const Color kHintText = Rgb(255, 222, 160);
+
+float TitleHillY(float x) {
+    float d = (x - 440) / 250;
+    return 352 + d * d * 95 + 1.2f * std::sin(x * 0.07f);
+}
+
+void PaintPrompt(Canvas& canvas, TextPainter& text, const std::string& prompt, int y) {
+    int width = text.MeasureWidth(prompt, 22);
+    PaintGlowingText(canvas, text, prompt, 22, kWidth / 2 - width / 2, y, kPromptText, kPromptGlow,
+                     4);
+}
+
+// The page behind the instructions: the night, with a framed panel over it.
+Canvas PaintPageBackground(TextPainter& text, const std::string& heading,
+                           const std::string& pageNumber) {
+    NightSkyLook look;
+    look.seed = 31;
+    look.starCount = 160;
+    look.townLights = false;
+    look.horizonY = 470;
+    Canvas page = PaintNightSky(kWidth, kHeight, look);
+    PaintRoundedRect(page, 28, 24, 612, 456, 16, Rgb(8, 12, 34, 0.84f));
+    PaintRoundedFrame(page, 28, 24, 612, 456, 16, 1.5f, Rgb(214, 190, 130, 0.85f));
+    PaintRoundedFrame(page, 34, 30, 606, 450, 12, 1.0f, Rgb(214, 190, 130, 0.25f));
+    int headingWidth = text.MeasureWidth(heading, 30);
+    PaintGlowingText(page, text, heading, 30, kWidth / 2 - headingWidth / 2, 44, Rgb(250, 246, 232),
+                     Rgb(120, 150, 255, 0.8f), 5);
+    PaintShadowedText(page, text, pageNumber, 16, 556, 52, Rgb(170, 176, 210));
+    PaintLine(page, 120, 90, 520, 90, 1.0f, Rgb(214, 190, 130), 0.5f, 0.5f);
+    PaintSparkle(page, kWidth / 2 - headingWidth / 2 - 22, 60, 1.0f, 6, Rgb(255, 240, 200), 0.9f);
+    PaintSparkle(page, kWidth / 2 + headingWidth / 2 + 22, 60, 1.0f, 6, Rgb(255, 240, 200), 0.9f);
+    return page;
+}
+
+void PaintKeyCap(Canvas& canvas, TextPainter& text, const std::string& label, int x, int y,
+                 int width) {
+    PaintRoundedRect(canvas, x, y + 3, x + width, y + 33, 6, Rgb(120, 126, 156));
+    PaintRoundedRect(canvas, x, y, x + width, y + 30, 6, Rgb(228, 230, 242));
+    PaintRoundedFrame(canvas, x, y, x + width, y + 30, 6, 1.0f, Rgb(150, 156, 186));
+    int labelWidth = text.MeasureWidth(label, 18);
+    Canvas rendered = text.Render(label, 18, Rgb(34, 38, 70));
+    canvas.Paste(rendered, x + width / 2 - labelWidth / 2, y + 15 - rendered.Height() / 2);
+}
+
+// Draws a row of key caps and returns the x just after the last one.
+int PaintKeyRow(Canvas& canvas, TextPainter& text, const std::vector<std::string>& keys, int x,
+                int y) {
+    for (const std::string& key : keys) {
+        int width = std::max(34, text.MeasureWidth(key, 18) + 22);
+        PaintKeyCap(canvas, text, key, x, y, width);
+        x += width + 8;
+    }
+    return x;
+}
+
+}  // namespace
+
+Canvas PaintTitle(TextPainter& text) {
+    NightSkyLook look;
+    look.seed = 21;
+    look.starCount = 280;
+    look.horizonY = 396;
+    Canvas title = PaintNightSky(kWidth, kHeight, look);
+    HillLook hill;
+    hill.surface = Rgb(22, 34, 44);
+    hill.deep = Rgb(6, 9, 16);
+    hill.rim = Rgb(80, 100, 140);
+    hill.blade = Rgb(28, 42, 52);
+    hill.seed = 22;
+    hill.bladeHeight = 4;
+    PaintHill(title, TitleHillY, hill);
+    // The two of them on the top of the hill, looking up.
+    Canvas girl = ScaleUp(GirlFromBehind(), 2);
+    Canvas boy = ScaleUp(BoyFromBehind(), 2);
+    title.Paste(girl, 400, static_cast<int>(TitleHillY(432)) - 62);
+    title.Paste(boy, 436, static_cast<int>(TitleHillY(468)) - 62);
+
+    const std::string name = "星見の夜";
+    int nameWidth = text.MeasureWidth(name, 76);
+    PaintGlowingText(title, text, name, 76, kWidth / 2 - nameWidth / 2, 64, Rgb(252, 248, 232),
+                     Rgb(110, 140, 255, 0.95f), 9);
+    PaintSparkle(title, kWidth / 2 + nameWidth / 2 + 10, 70, 1.2f, 9, Rgb(255, 246, 210), 1.0f);
+    const std::string subtitle = "日の出まで、あと二分";
+    int subtitleWidth = text.MeasureWidth(subtitle, 24);
+    PaintGlowingText(title, text, subtitle, 24, kWidth / 2 - subtitleWidth / 2, 170,
+                     Rgb(210, 218, 246), Rgb(60, 80, 180, 0.7f), 4);
+    PaintLine(title, 250, 160, 390, 160, 1.0f, Rgb(200, 210, 250), 0.0f, 0.0f);
+    PaintLine(title, 230, 162, 320, 162, 1.0f, Rgb(200, 210, 250), 0.0f, 0.6f);
+    PaintLine(title, 320, 162, 410, 162, 1.0f, Rgb(200, 210, 250), 0.6f, 0.0f);
+    PaintPrompt(title, text, "Enterキーでスタート", 428);
+    return title;
+}
+
+Canvas PaintStoryPage(TextPainter& text) {
+    Canvas page = PaintPageBackground(text, "ものがたり", "1 / 2");
+    const std::vector<std::string> lines = {
+        "町のあかりをはなれて、ふたりで星を見に来た夜。",
+        "日の出まで、あと二分。",
+        "日がのぼる前に、彼女のところまで歩いていこう。",
+        "夜のあいだに六回、ふたりの会話があります。",
+        "彼女の気持ちは、画面の右下のことばでわかります。",
+        "会えたときに「(イケる？)」以上なら……？",
+    };
+    for (size_t i = 0; i < lines.size(); ++i) {
+        PaintShadowedText(page, text, lines[i], 20, 66, 106 + static_cast<int>(i) * 31, kPageText);
+    }
+    // A small picture of the night: she waits, he walks to her.
+    PaintRoundedRect(page, 60, 300, 300, 398, 10, Rgb(20, 28, 62));
+    PaintRoundedRect(page, 60, 366, 300, 398, 10, Rgb(24, 40, 38));
+    PaintRoundedFrame(page, 60, 300, 300, 398, 10, 1.0f, Rgb(120, 130, 180, 0.6f));
+    page.Paste(ScaleUp(GirlStanding(), 2), 76, 305);
+    page.Paste(ScaleUp(Crop(BoySheet(Facing::kLeft), 0, 0, 32, 32), 2), 212, 305);
+    for (int dot = 0; dot < 5; ++dot) {
+        PaintSoftDot(page, 160 + dot * 10, 350, 1.0f, Rgb(255, 230, 170), 0.9f);
+    }
+
+    PaintShadowedText(page, text, "彼女の気持ち", 16, 330, 300, Rgb(200, 204, 230));
+    struct Label {
+        const char* text;
+        Color color;
+    };
+    const Label labels[] = {
+        {"(ムリかも？)", Rgb(255, 255, 255)}, {"(まだまだ)", Rgb(255, 255, 255)},
+        {"(ぼちぼち)", Rgb(255, 255, 255)},   {"(もうちょい)", Rgb(255, 255, 255)},
+        {"(イケる？)", Rgb(0, 255, 0)},       {"(やったぜ)", Rgb(255, 0, 0)},
+    };
+    for (int i = 0; i < 6; ++i) {
+        int x = 336 + (i / 3) * 130;
+        int y = 324 + (i % 3) * 24;
+        PaintShadowedText(page, text, labels[i].text, 16, x, y, labels[i].color);
+    }
+    PaintRoundedFrame(page, 460, 344, 568, 368, 6, 1.2f, Rgb(120, 255, 140, 0.8f));
+    PaintPrompt(page, text, "Enterキーで次へ", 414);
+    return page;
+}
+
+Canvas PaintControlsPage(TextPainter& text) {
+    Canvas page = PaintPageBackground(text, "あそびかた", "2 / 2");
+    struct Row {
+        std::vector<std::string> keys;
+        const char* meaning;
+    };
+    const Row rows[] = {
+        {{"←", "→"}, "歩く"},
+        {{"↑", "↓", "←", "→"}, "返事をえらぶ（会話のとき）"},
+        {{"Enter"}, "決定・次のページへ"},
+        {{"Esc"}, "ゲームをやめる"},
+    };
+    for (int i = 0; i < 4; ++i) {
+        int y = 110 + i * 46;
+        PaintKeyRow(page, text, rows[i].keys, 80, y);
+        PaintShadowedText(page, text, rows[i].meaning, 20, 270, y + 4, kPageText);
+    }
+    PaintLine(page, 120, 300, 520, 300, 1.0f, Rgb(214, 190, 130), 0.0f, 0.0f);
+    PaintShadowedText(page, text, "ヒント：彼女からはなれて歩くと、がっかりされます。", 18, 70, 312,
+                      kHintText);
+    PaintShadowedText(page, text, "ヒント：遠くへ行きすぎると、夜はそこでおしまい。", 18, 70, 344,
+                      kHintText);
+    PaintPrompt(page, text, "Enterキーでスタート", 414);
+    return page;
+}
