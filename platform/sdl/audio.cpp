@@ -57,6 +57,8 @@ bool TryOpen(const char* driver, std::string& reason) {
 }  // namespace
 
 void OpenAudio() {
+    // By default SDL plays a cut-off WAV up to the cut; a damaged file should fail to load.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
     Mix_Init(MIX_INIT_OGG);
     std::string reason;
     QuietenAlsa(true);

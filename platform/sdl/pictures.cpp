@@ -67,7 +67,14 @@ SDL_Texture* MakeTexture(SDL_Surface* surface) {
 // Reads a picture file into textures; reports the failure and returns null when it cannot.
 std::shared_ptr<PictureTextures> LoadTextures(const char* path, int& width, int& height) {
     const std::string utf8Path = Cp932ToUtf8(path);
-    SDL_Surface* loaded = IMG_Load(utf8Path.c_str());
+    std::string bytes;
+    std::string reason;
+    if (!ReadWholeFile(utf8Path, bytes, reason) || !CheckPngStructure(bytes, reason)) {
+        ReportLoadFailure(utf8Path, reason.c_str());
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_LoadTyped_RW(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
     if (loaded == nullptr) {
         ReportLoadFailure(utf8Path, IMG_GetError());
         return nullptr;

@@ -32,6 +32,10 @@ std::string Cp932ToUtf8(const char* text);
 
 // One line on stderr per path, so a missing file cannot flood the terminal every scene.
 void ReportLoadFailure(const std::string& utf8Path, const char* reason);
+// A whole regular file of sane size; the reason when it cannot be read.
+bool ReadWholeFile(const std::string& utf8Path, std::string& bytes, std::string& reason);
+// Whether bytes form a complete, undamaged PNG chunk sequence.
+bool CheckPngStructure(const std::string& bytes, std::string& reason);
 
 // Single-instance lock (instance_lock.cpp).
 bool AcquireInstanceLock();

@@ -1,0 +1,100 @@
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_testing.h"
+#include "tests/platform/fixture_files.h"
+#include "tests/platform/platform_test_fixture.h"
+
+namespace {
+
+struct BlendCase {
+    int param;
+    int expectedLevel;
+};
+
+class BlendTest : public PlatformTest, public testing::WithParamInterface<BlendCase> {};
+
+TEST_P(BlendTest, RectanglesPicturesAndTextBlendAtParamOver255) {
+    const BlendCase c = GetParam();
+    const std::string path = PathOf("white.png");
+    WritePng(path, 8, 8, [](int, int) { return 0xffffffffu; });
+    const int picture = LoadPicture(path.c_str(), 0);
+    const int font = CreateFontToHandle("MS Gothic", 40, 4, -1, -1, -1, 0, -1);
+    ASSERT_GE(picture, 0);
+    ASSERT_GE(font, 0);
+
+    SetBlendMode(kBlendAlpha, c.param);
+    DrawRectangle(10, 10, 20, 20, MakeColor(255, 255, 255), 1);
+    DrawPicture(30, 10, picture, 0);
+    // A full-width block character fills its middle with glyph pixels.
+    DrawStringWithFont(50, 10, "\x81\xa1", MakeColor(255, 255, 255), font, 0, 0);
+    SetBlendMode(kBlendNone, 0);
+
+    EXPECT_NEAR(static_cast<int>(ReadBackScreenPixel(15, 15) & 0xff), c.expectedLevel, 1);
+    EXPECT_NEAR(static_cast<int>(ReadBackScreenPixel(34, 14) & 0xff), c.expectedLevel, 1);
+    EXPECT_NEAR(static_cast<int>(ReadBackScreenPixel(70, 30) & 0xff), c.expectedLevel, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Opacities, BlendTest,
+                         testing::Values(BlendCase{0, 0}, BlendCase{64, 64}, BlendCase{128, 128},
+                                         BlendCase{200, 200}, BlendCase{255, 255},
+                                         BlendCase{300, 255}, BlendCase{-20, 0}));
+
+TEST_F(PlatformTest, BlendModeStaysUntilSetAgainAcrossFrames) {
+    SetBlendMode(kBlendAlpha, 100);
+    for (int frame = 0; frame < 3; ++frame) {
+        ClearScreen();
+        DrawRectangle(0, 0, 4, 4, MakeColor(0, 0, 255), 1);
+        EXPECT_NEAR(static_cast<int>(ReadBackScreenPixel(1, 1) & 0xff), 100, 1) << frame;
+        PresentScreen();
+    }
+    SetBlendMode(kBlendNone, 100);
+    ClearScreen();
+    DrawRectangle(0, 0, 4, 4, MakeColor(0, 0, 255), 1);
+    EXPECT_EQ(Rgb(ReadBackScreenPixel(1, 1)), 0x0000ffu);
+}
+
+struct RectangleCase {
+    int x1, y1, x2, y2;
+};
+
+class RectangleTest : public PlatformTest, public testing::WithParamInterface<RectangleCase> {};
+
+TEST_P(RectangleTest, FilledCoversFromFirstCornerUpToButNotIncludingTheSecond) {
+    const RectangleCase r = GetParam();
+    DrawRectangle(r.x1, r.y1, r.x2, r.y2, MakeColor(0, 255, 0), 1);
+    const auto lit = [](int x, int y) { return Rgb(ReadBackScreenPixel(x, y)) == 0x00ff00u; };
+    const auto onScreen = [](int x, int y) { return x >= 0 && y >= 0 && x < 640 && y < 480; };
+    const bool empty = r.x2 <= r.x1 || r.y2 <= r.y1;
+    EXPECT_EQ(lit(r.x1, r.y1), !empty && onScreen(r.x1, r.y1));
+    EXPECT_EQ(lit(std::max(r.x1, 0), std::max(r.y1, 0)), !empty);
+    EXPECT_EQ(lit(r.x2 - 1, r.y2 - 1), !empty);
+    EXPECT_FALSE(lit(r.x2, r.y2 - 1));
+    EXPECT_FALSE(lit(r.x2 - 1, r.y2));
+    EXPECT_FALSE(lit(r.x1 - 1, r.y1));
+    EXPECT_FALSE(lit(r.x1, r.y1 - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, RectangleTest,
+                         testing::Values(RectangleCase{10, 20, 30, 25}, RectangleCase{5, 5, 6, 6},
+                                         RectangleCase{600, 400, 640, 480},
+                                         RectangleCase{-5, -5, 3, 3}, RectangleCase{50, 50, 50, 60},
+                                         RectangleCase{70, 70, 60, 80}));
+
+TEST_F(PlatformTest, OutlineRectangleLeavesItsInsideAlone) {
+    DrawRectangle(10, 10, 20, 20, MakeColor(255, 255, 0), 0);
+    EXPECT_EQ(Rgb(ReadBackScreenPixel(10, 10)), 0xffff00u);
+    EXPECT_EQ(Rgb(ReadBackScreenPixel(19, 15)), 0xffff00u);
+    EXPECT_EQ(Rgb(ReadBackScreenPixel(15, 19)), 0xffff00u);
+    EXPECT_EQ(Rgb(ReadBackScreenPixel(15, 15)), 0u);
+    EXPECT_EQ(Rgb(ReadBackScreenPixel(20, 20)), 0u);
+}
+
+TEST_F(PlatformTest, ClearScreenPaintsBlackWhateverTheBlendMode) {
+    DrawRectangle(0, 0, 640, 480, MakeColor(200, 100, 50), 1);
+    SetBlendMode(kBlendAlpha, 10);
+    ClearScreen();
+    EXPECT_EQ(ReadBackScreenPixel(320, 240), 0xff000000u);
+}
+
+}  // namespace

@@ -1,0 +1,24 @@
+// A running SDL layer for each test, with a scratch folder for the files it loads.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+class PlatformTest : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A path inside this test's scratch folder.
+    std::string PathOf(const std::string& name) const;
+
+    std::filesystem::path scratch_;
+};
+
+// Points the single-instance lock at a file of this process, so tests may run in parallel,
+// and chooses SDL's offscreen and dummy drivers unless the environment names others.
+std::string UseOwnLockFile();
+
+unsigned int Rgb(unsigned int pixel);
