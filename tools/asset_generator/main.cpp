@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "tools/asset_generator/pictures.h"
+#include "tools/asset_generator/sounds.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    bool ok = WriteAllPictures(dataDir);
+    bool picturesWritten = WriteAllPictures(dataDir);
+    bool soundsWritten = WriteAllSounds(dataDir);
     SDL_Quit();
-    return ok ? 0 : 1;
+    return picturesWritten && soundsWritten ? 0 : 1;
 }
