@@ -1,0 +1,3 @@
+#include "game/affection_level.h"
+
+int AffectionLevel = 2;

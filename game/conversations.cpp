@@ -1,0 +1,108 @@
+#include "game/affection_level.h"
+#include "game/dialogue.h"
+#include "game/scene_game.h"
+#include "platform/platform.h"
+
+namespace {
+
+// Frames from a conversation's start: opening line, choice, the boy's reply, her
+// response. Neighbouring phases share their boundary frame.
+constexpr int kChoiceBegins = 120;
+constexpr int kReplyBegins = 300;
+constexpr int kResponseBegins = 420;
+constexpr int kConversationEnds = 540;
+
+constexpr int kConversationStarts[kConversationCount] = {60, 1200, 2400, 3600, 4800, 6000};
+
+constexpr int kLineX = 175;
+constexpr int kLineY = 400;
+
+constexpr int kReplySaysNothing = 1;
+
+const char* const replyLabels[4] = {
+    "理性的に返す",
+    "何も言わない",
+    "かっこつける",
+    "ボケる",
+};
+
+// The key that picks each reply, in the order they are tested: up wins over down, and
+// so on, one reply per frame.
+constexpr int kReplyKeys[4] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight};
+
+const char* const kPanicLine = "(ど、どうしよう……)";
+
+// Change of AffectionLevel by conversation and reply.
+constexpr int replyEffects[kConversationCount][4] = {
+    // sensible, silent, cool, foolish
+    {+1, +1, -1, 0}, {-1, 0, +1, +1}, {+1, 0, -1, +1},
+    {0, +1, +1, -1}, {+1, 0, -1, +1}, {+1, +1, +1, +1},
+};
+
+void DrawLine(int x, int y, const char* text, int font) {
+    DrawStringWithFont(x, y, text, MakeColor(255, 255, 255), font, 0, 0);
+}
+
+}  // namespace
+
+void Scene_Game::RunConversations() {
+    int conversation = -1;
+    for (int i = 0; i < kConversationCount; ++i) {
+        int start = kConversationStarts[i];
+        if (frameCount >= start && frameCount <= start + kConversationEnds) {
+            conversation = i;
+        }
+    }
+    if (conversation == -1) {
+        inConversation = false;
+        return;
+    }
+    inConversation = true;
+    const int start = kConversationStarts[conversation];
+    const char(&lines)[9][256] = dialogueLines[conversation];
+
+    if (frameCount <= start + kChoiceBegins) {
+        DrawLine(kLineX, kLineY, lines[0], textFont);
+    }
+
+    if (frameCount >= start + kChoiceBegins && frameCount <= start + kReplyBegins) {
+        int elapsed = frameCount - (start + kChoiceBegins);
+        DrawRectangle(140 + elapsed, 460, 500 - elapsed, 462, MakeColor(255, 255, 255), 1);
+        DrawLine(kLineX, kLineY, kPanicLine, textFont);
+        if (frameCount == start + kChoiceBegins) {
+            selectedReply = kReplySaysNothing;
+        }
+        // Held, not pressed: a key kept down re-selects and clicks again every frame.
+        for (int reply = 0; reply < 4; ++reply) {
+            if (IsKeyDown(kReplyKeys[reply]) != 0) {
+                selectedReply = reply;
+                PlaySoundClip(replyMoveSound, kPlayOnce, 1);
+                break;
+            }
+        }
+        DrawLine(190, 430, replyLabels[selectedReply], textFont);
+        if (IsKeyDown(kKeyEnter) != 0) {
+            PlaySoundClip(replyConfirmSound, kPlayOnce, 1);
+            frameCount = start + kReplyBegins;
+        }
+    }
+
+    if (frameCount >= start + kReplyBegins && frameCount <= start + kResponseBegins) {
+        DrawLine(kLineX, kLineY, lines[1 + selectedReply], textFont);
+    }
+
+    if (frameCount >= start + kResponseBegins && frameCount <= start + kConversationEnds) {
+        DrawLine(kLineX, kLineY, lines[5 + selectedReply], textFont);
+        if (frameCount == start + kResponseBegins) {
+            // Left out of range for a frame on purpose: Update brings it back.
+            int effect = replyEffects[conversation][selectedReply];
+            if (effect > 0) {
+                ++AffectionLevel;
+                PlaySoundClip(affectionUpSound, kPlayOnce, 1);
+            } else if (effect < 0) {
+                --AffectionLevel;
+                PlaySoundClip(affectionDownSound, kPlayOnce, 1);
+            }
+        }
+    }
+}

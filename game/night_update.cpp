@@ -1,0 +1,118 @@
+#include "game/affection_level.h"
+#include "game/scene_game.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kLowestLevel = 1;
+constexpr int kHighestLevel = 6;
+// Steps and moves last 60 frames: moving while the timer runs 60 to 31, then standing.
+constexpr int kStepFrames = 60;
+constexpr int kStopAtTimer = 30;
+constexpr float kLeftStepSpeed = 0.1f;
+constexpr float kRightStepSpeed = 0.2f;
+constexpr float kBackOffSpeed = 0.1f;
+constexpr float kApproachSpeed = 0.2f;
+constexpr int kReactionPeriod = 300;
+constexpr int kBackOffPixelsPerLevel = 3;
+constexpr int kHighestBackOffLevel = 5;
+constexpr int kSunriseFrame = 7200;
+constexpr float kGirlStrayX = 180.0f;
+constexpr float kBoyStrayX = 430.0f;
+
+float Clamp(float value, float low, float high) {
+    if (value < low) {
+        return low;
+    }
+    if (value > high) {
+        return high;
+    }
+    return value;
+}
+
+}  // namespace
+
+int Scene_Game::Update() {
+    // The conversations may have pushed the level one past either end in the last Draw.
+    if (AffectionLevel < kLowestLevel) {
+        AffectionLevel = kLowestLevel;
+    }
+    if (AffectionLevel > kHighestLevel) {
+        AffectionLevel = kHighestLevel;
+    }
+    int level = AffectionLevel;
+
+    boy.x = Clamp(boy.x, 0.0f, 640.0f);
+    boy.y = Clamp(boy.y, 0.0f, 480.0f);
+
+    // Keys are read as held; the step timer alone spaces the steps 61 frames apart.
+    if (boyStepTimer != 0) {
+        --boyStepTimer;
+    } else if (!inConversation) {
+        if (IsKeyDown(kKeyLeft) != 0) {
+            boy.velocityX -= kLeftStepSpeed;
+            boyStepTimer = kStepFrames;
+        }
+        if (IsKeyDown(kKeyRight) != 0) {
+            boy.velocityX += kRightStepSpeed;
+            boyStepTimer = kStepFrames;
+        }
+    }
+    if (boyStepTimer == kStopAtTimer) {
+        boy.velocityX = 0.0f;
+    }
+    boy.x += boy.velocityX;
+
+    if (!inConversation && frameCount % kReactionPeriod == 0) {
+        ReactToBoy(boy.x, level);
+    }
+
+    --girlStepTimer;
+    if (girlStepTimer < 0) {
+        girlStepTimer = 0;
+    }
+    if (girlStepTimer == kStopAtTimer) {
+        girl.velocityX = 0.0f;
+    }
+    girl.x += girl.velocityX;
+
+    float reach = boy.radius + girl.radius;
+    float dy = boy.y - girl.y;
+    float dx = boy.x - girl.x;
+    if (reach * reach >= dy * dy + dx * dx) {
+        StopSoundClip(mainMusic);
+        return 1;
+    }
+
+    if (frameCount == kSunriseFrame || girl.x <= kGirlStrayX || boy.x >= kBoyStrayX) {
+        // Only a meeting can end well.
+        AffectionLevel = kLowestLevel;
+        StopSoundClip(mainMusic);
+        return 1;
+    }
+
+    ++frameCount;
+    return 0;
+}
+
+// The girl's answer to where the boy has wandered since her last reaction, by how much
+// she likes him.
+void Scene_Game::ReactToBoy(float boyX, int level) {
+    float backOffDistance = static_cast<float>(-kBackOffPixelsPerLevel * level);
+    if (boyX - static_cast<float>(girlAnchorX) < backOffDistance && girlStepTimer == 0 &&
+        level <= kHighestBackOffLevel) {
+        girl.velocityX -= kBackOffSpeed;
+        girlStepTimer = kStepFrames;
+        girlAnchorX = static_cast<int>(boyX);
+    }
+    if (boyX - static_cast<float>(girlAnchorX) > 0.0f && level == kLowestLevel) {
+        AffectionLevel = 2;
+        level = 2;
+        PlaySoundClip(affectionUpSound, kPlayOnce, 1);
+        girlAnchorX = static_cast<int>(boyX);
+    }
+    if (level == kHighestLevel) {
+        girl.velocityX += kApproachSpeed;
+        girlStepTimer = kStepFrames;
+    }
+}

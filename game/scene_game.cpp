@@ -1,0 +1,80 @@
+#include "game/scene_game.h"
+
+#include <cstring>
+
+#include "game/affection_level.h"
+#include "game/dialogue.h"
+#include "platform/platform.h"
+
+namespace {
+
+void LoadCells(const char* path, int cellCount, int* cells) {
+    LoadPictureCells(path, cellCount, cellCount, 1, 32, 32, cells, 0);
+}
+
+template <int cellCount>
+void ReleaseCells(const int (&cells)[cellCount]) {
+    for (int cell : cells) {
+        ReleasePicture(cell);
+    }
+}
+
+}  // namespace
+
+Scene_Game::Scene_Game() {
+    frameCount = 0;
+    selectedReply = 1;
+    boyStepTimer = 0;
+    girlStepTimer = 0;
+
+    nightSkyPicture = LoadPicture("./Graph/Back.png", 0);
+    dawnSkyPicture = LoadPicture("./Graph/Back_2.png", 0);
+    groundPicture = LoadPicture("./Graph/Land.png", 0);
+    LoadCells("./Graph/Boy_left.png", 4, boyLeftCells);
+    LoadCells("./Graph/Boy_right.png", 4, boyRightCells);
+    LoadCells("./Graph/girl_left.png", 2, girlLeftCells);
+    LoadCells("./Graph/girl_right.png", 2, girlRightCells);
+
+    // The night's music is a looping clip, not a music track.
+    mainMusic = LoadSoundClip("./Sound/mainbgm.ogg", 3, -1);
+    affectionUpSound = LoadSoundClip("./SE/seup.wav", 3, -1);
+    affectionDownSound = LoadSoundClip("./SE/sedown.wav", 3, -1);
+    replyMoveSound = LoadSoundClip("./SE/sechoice.wav", 3, -1);
+    replyConfirmSound = LoadSoundClip("./SE/seconclude.wav", 3, -1);
+    PlaySoundClip(mainMusic, kPlayLoop, 1);
+
+    textFont = CreateFontToHandle("MS Gothic", 18, 4, -1, -1, -1, 0, -1);
+
+    boy = Walker{345.0f, 325.0f, 0.0f, 10.0f};
+    girlAnchorX = 345;
+    girl = Walker{265.0f, 325.0f, 0.0f, 10.0f};
+    inConversation = false;
+
+    // Every night starts from the same affection, whatever the last one ended with.
+    AffectionLevel = 2;
+
+    for (int conversation = 0; conversation < kConversationCount; ++conversation) {
+        std::memset(dialogueLines[conversation], 0, sizeof dialogueLines[conversation]);
+        for (int row = 0; row < kRowsPerConversation; ++row) {
+            std::strncpy(dialogueLines[conversation][row], kDialogueScript[conversation][row], 255);
+        }
+    }
+}
+
+// A night used to leave its ten megabytes of decoded music behind; everything the scene
+// loaded goes with it.
+Scene_Game::~Scene_Game() {
+    ReleasePicture(nightSkyPicture);
+    ReleasePicture(dawnSkyPicture);
+    ReleasePicture(groundPicture);
+    ReleaseCells(boyLeftCells);
+    ReleaseCells(boyRightCells);
+    ReleaseCells(girlLeftCells);
+    ReleaseCells(girlRightCells);
+    ReleaseSoundClip(mainMusic);
+    ReleaseSoundClip(affectionUpSound);
+    ReleaseSoundClip(affectionDownSound);
+    ReleaseSoundClip(replyMoveSound);
+    ReleaseSoundClip(replyConfirmSound);
+    ReleaseFont(textFont);
+}

@@ -1,0 +1,58 @@
+// A stand-in for the platform that draws nothing and remembers every call, so tests
+// can run the real scenes and read back, frame by frame, what they asked for.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace recording {
+
+// One platform call: its name, its integer arguments in order (colours included), the
+// text or path it was given, and the handles it handed out (one per cell for cells).
+struct Call {
+    std::string name;
+    std::vector<std::int64_t> args;
+    std::string text;
+    std::vector<int> handles;
+};
+
+// The calls of one frame; a frame ends with its PresentScreen call.
+using Frame = std::vector<Call>;
+
+// Keys held in each frame: entry i is what IsKeyDown reports after i PresentScreens.
+using KeyScript = std::vector<std::set<int>>;
+
+enum class HandleKind { kPicture, kFont, kMusic, kSound };
+
+class RecordingPlatform {
+public:
+    // Forgets every call, handle, key and setting: a fresh run.
+    static void Reset();
+
+    // Keys for each frame. Once the script has run out ProcessWindowMessages reports
+    // the window closed, on that call and every later one.
+    static void SetKeyScript(KeyScript script);
+    // Loads of this path (or font face) fail with -1.
+    static void MarkMissing(const std::string& path);
+    // Makes the next InitializePlatform return -1.
+    static void FailInitialize();
+    // What GetStringWidthWithFont reports for exactly this text; other texts measure
+    // 9 pixels per byte.
+    static void SetStringWidth(const std::string& text, int width);
+
+    // Every frame so far, the one still open last (it may be empty).
+    static const std::vector<Frame>& Frames();
+    // Every call so far, in order.
+    static std::vector<Call> AllCalls();
+    // Number of PresentScreen calls so far.
+    static int PresentedFrames();
+    // Handles loaded and not yet released.
+    static std::set<int> LiveHandles();
+    static HandleKind KindOf(int handle);
+    // The colour value MakeColor returns for these components, without recording.
+    static unsigned int ColorOf(int red, int green, int blue);
+};
+
+}  // namespace recording

@@ -1,0 +1,57 @@
+#include "screens/result.h"
+
+#include <cstring>
+
+#include "game/affection_level.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kGoodEndingLevel = 5;
+// Enter is read as held: a key still down from the night must not skip the ending.
+constexpr int kEnterGuardFrames = 120;
+constexpr int kStarBandHeight = 120;
+constexpr int kMessageTop = 400;
+
+}  // namespace
+
+Result::Result()
+    : goodEndingPicture(LoadPicture("./Graph/Congrats/goodend.png", 0)),
+      badEndingPicture(LoadPicture("./Graph/Congrats/badend2.png", 0)),
+      goodEndingMusic(LoadMusicTrack("./Music/goodend_m.ogg")),
+      badEndingMusic(LoadMusicTrack("./Music/badend_m.ogg")),
+      messageFont(CreateFontToHandle("Yu Gothic", 20, 1, -1, -1, -1, 0, -1)),
+      isGoodEnding(AffectionLevel >= kGoodEndingLevel) {
+    PlayMusicTrack(isGoodEnding ? goodEndingMusic : badEndingMusic, kPlayLoop);
+}
+
+Result::~Result() {
+    ReleasePicture(goodEndingPicture);
+    ReleasePicture(badEndingPicture);
+    ReleaseMusicTrack(goodEndingMusic);
+    ReleaseMusicTrack(badEndingMusic);
+    ReleaseFont(messageFont);
+}
+
+int Result::Update() {
+    if (IsKeyDown(kKeyEnter) != 0 && frameCount >= kEnterGuardFrames) {
+        StopMusicTrack(goodEndingMusic);
+        StopMusicTrack(badEndingMusic);
+        return 1;
+    }
+    starEffect.UpdateStars(kStarBandHeight);
+    ++frameCount;
+    return 0;
+}
+
+void Result::Draw() {
+    DrawPicture(0, 0, isGoodEnding ? goodEndingPicture : badEndingPicture, 0);
+    starEffect.DrawStars();
+
+    const char* message = isGoodEnding ? "Congratulations!" : "Too bad...";
+    unsigned int white = MakeColor(255, 255, 255);
+    int width =
+        GetStringWidthWithFont(message, static_cast<int>(std::strlen(message)), messageFont, 0);
+    int left = isGoodEnding ? 320 - width / 2 : 600 - width;
+    DrawStringWithFont(left, kMessageTop, message, white, messageFont, 0, 0);
+}

@@ -1,0 +1,5 @@
+#include "shell/game_main.h"
+
+int main() {
+    return RunGame();
+}

@@ -1,0 +1,35 @@
+#include "shell/scene_cycle.h"
+
+#include <typeinfo>
+
+#include "game/scene_game.h"
+#include "screens/result.h"
+#include "screens/title.h"
+
+namespace {
+
+template <typename NextScene>
+std::unique_ptr<Scene> Build() {
+    return std::make_unique<NextScene>();
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> ReplaceFinishedScene(std::unique_ptr<Scene> finished) {
+    // The exact class decides, not a common base: a scene derived from Title later on
+    // must not silently inherit Title's successor.
+    const std::type_info& finishedType = typeid(*finished);
+    std::unique_ptr<Scene> (*buildNext)() = nullptr;
+    if (finishedType == typeid(Title)) {
+        buildNext = Build<Scene_Game>;
+    } else if (finishedType == typeid(Scene_Game)) {
+        buildNext = Build<Result>;
+    } else if (finishedType == typeid(Result)) {
+        buildNext = Build<Title>;
+    }
+    if (buildNext == nullptr) {
+        return finished;
+    }
+    finished.reset();
+    return buildNext();
+}

@@ -1,0 +1,10 @@
+// The fixed order of scenes: Title, then the night, then the ending, then Title again.
+#pragma once
+
+#include <memory>
+
+#include "shell/scene.h"
+
+// Destroys the finished scene, then builds the one that follows it, so two scenes
+// (and their assets) never exist at once.
+std::unique_ptr<Scene> ReplaceFinishedScene(std::unique_ptr<Scene> finished);
