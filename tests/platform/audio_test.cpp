@@ -78,6 +78,10 @@ struct PlayTypeCase {
     int playingAfterTheEnd;
 };
 
+void PrintTo(const PlayTypeCase& c, std::ostream* out) {
+    *out << "play type " << c.playType;
+}
+
 class PlayTypeTest : public SoundClipTest, public testing::WithParamInterface<PlayTypeCase> {};
 
 TEST_P(PlayTypeTest, LoopKeepsPlayingPastTheEndAndOnceStops) {

@@ -12,6 +12,10 @@ struct BlendCase {
     int expectedLevel;
 };
 
+void PrintTo(const BlendCase& c, std::ostream* out) {
+    *out << "param " << c.param;
+}
+
 class BlendTest : public PlatformTest, public testing::WithParamInterface<BlendCase> {};
 
 TEST_P(BlendTest, RectanglesPicturesAndTextBlendAtParamOver255) {
@@ -57,6 +61,10 @@ TEST_F(PlatformTest, BlendModeStaysUntilSetAgainAcrossFrames) {
 struct RectangleCase {
     int x1, y1, x2, y2;
 };
+
+void PrintTo(const RectangleCase& r, std::ostream* out) {
+    *out << "(" << r.x1 << "," << r.y1 << ")-(" << r.x2 << "," << r.y2 << ")";
+}
 
 class RectangleTest : public PlatformTest, public testing::WithParamInterface<RectangleCase> {};
 

@@ -35,6 +35,10 @@ struct KeyCase {
     SDL_Scancode scancode;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) {
+    *out << "code " << c.keyCode << " from " << SDL_GetScancodeName(c.scancode);
+}
+
 const KeyCase kKeyCases[] = {
     {kKeyEscape, SDL_SCANCODE_ESCAPE},  {kKeyEnter, SDL_SCANCODE_RETURN},
     {kKeyEnter, SDL_SCANCODE_KP_ENTER}, {kKeyUp, SDL_SCANCODE_UP},

@@ -22,6 +22,11 @@ struct CellLayout {
     int height;
 };
 
+void PrintTo(const CellLayout& l, std::ostream* out) {
+    *out << l.cellCount << " cells " << l.across << "x" << l.down << " of " << l.width << "x"
+         << l.height;
+}
+
 class PictureCellsTest : public PlatformTest, public testing::WithParamInterface<CellLayout> {};
 
 TEST_P(PictureCellsTest, CutsCellsRowByRowFromTheTopLeft) {
@@ -83,6 +88,10 @@ struct TransparencyCase {
     int opacity;  // -1: blending off
     unsigned int expected;
 };
+
+void PrintTo(const TransparencyCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 // Drawn over a red background.
 const TransparencyCase kTransparencyCases[] = {

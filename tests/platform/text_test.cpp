@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,10 @@ struct WidthCase {
     int length;
     int expected;  // in a fixed-pitch 18 px face: 18 full width, 9 half width
 };
+
+void PrintTo(const WidthCase& c, std::ostream* out) {
+    *out << c.length << " bytes of a " << std::strlen(c.text) << "-byte text";
+}
 
 const WidthCase kWidthCases[] = {
     {kAiu, 6, 54},          // whole text
@@ -153,6 +158,10 @@ struct FaceCase {
     const char* expectedFamily;
     int kanaWidth;  // of あ at 20 px; 0: any width
 };
+
+void PrintTo(const FaceCase& c, std::ostream* out) {
+    *out << "face expecting " << (c.expectedFamily ? c.expectedFamily : "any Japanese font");
+}
 
 // Windows faces go to their nearest free face; an unknown face still gets Japanese glyphs.
 const FaceCase kFaceCases[] = {
