@@ -1,0 +1,145 @@
+#include "screens/title.h"
+
+#include <set>
+
+#include "platform/platform.h"
+#include "tests/game/recorded_calls.h"
+
+namespace {
+
+constexpr const char* kTitlePicture = "./Graph/Title/タイトル仮がめん.png";
+constexpr const char* kInstructions1 = "./Graph/Title/操作説明1.PNG";
+constexpr const char* kInstructions2 = "./Graph/Title/操作説明2.PNG";
+constexpr const char* kConfirmSound = "./Sound/SE 決定音.wav";
+constexpr const char* kTitleMusic = "./Music/title_m.ogg";
+
+class TitleScene : public RecordedRun {};
+
+TEST_F(TitleScene, LoadsItsPicturesSoundAndMusicThenStartsTheMusicLooping) {
+    Title title;
+    std::vector<Call> calls = RecordingPlatform::AllCalls();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(NamesOf(calls),
+              (std::vector<std::string>{"LoadPicture", "LoadPicture", "LoadPicture",
+                                        "LoadSoundClip", "LoadMusicTrack", "PlayMusicTrack"}));
+    EXPECT_EQ(calls[0].text, kTitlePicture);
+    EXPECT_EQ(calls[1].text, kInstructions1);
+    EXPECT_EQ(calls[2].text, kInstructions2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(calls[i].args, (std::vector<std::int64_t>{0}));
+    }
+    EXPECT_EQ(calls[3].text, kConfirmSound);
+    EXPECT_EQ(calls[3].args, (std::vector<std::int64_t>{3, -1}));
+    EXPECT_EQ(calls[4].text, kTitleMusic);
+    EXPECT_EQ(calls[5].args, (std::vector<std::int64_t>{calls[4].handles[0], kPlayLoop}));
+}
+
+struct EnterCase {
+    const char* name;
+    // Inclusive ranges of Update numbers (1 = the scene's first Update) with Enter held.
+    std::vector<std::pair<int, int>> enterHeld;
+    int updates;
+    std::vector<int> acceptedAt;
+    int finishedAt;
+};
+
+class TitleEnter : public RecordedRun, public testing::WithParamInterface<EnterCase> {};
+
+TEST_P(TitleEnter, IsAcceptedOnlyAfterSixtyUpdatesOnEachPage) {
+    const EnterCase& enter = GetParam();
+    Keys keys(enter.updates);
+    for (auto [from, to] : enter.enterHeld) {
+        keys.Hold(kKeyEnter, from - 1, to - 1);
+    }
+    RecordingPlatform::SetKeyScript(keys.Build());
+    Title title;
+    int confirmSound = HandleLoadedFrom(kConfirmSound);
+    int titleMusic = HandleLoadedFrom(kTitleMusic);
+
+    int finishedAt = 0;
+    for (int update = 1; update <= enter.updates && finishedAt == 0; ++update) {
+        if (RunFrame(title) != 0) {
+            finishedAt = update;
+        }
+    }
+    std::vector<int> acceptedAt;
+    for (int frame = 0; frame < RecordingPlatform::PresentedFrames(); ++frame) {
+        for (const Call& play : Named(FrameAt(frame), "PlaySoundClip")) {
+            EXPECT_EQ(play.args, (std::vector<std::int64_t>{confirmSound, kPlayOnce, 1}));
+            acceptedAt.push_back(frame + 1);
+        }
+    }
+    EXPECT_EQ(acceptedAt, enter.acceptedAt);
+    EXPECT_EQ(finishedAt, enter.finishedAt);
+    if (finishedAt != 0) {
+        std::vector<std::string> last = NamesOf(FrameAt(finishedAt - 1));
+        std::vector<std::string> expected = {"IsKeyDown", "StopMusicTrack", "PlaySoundClip",
+                                             "ClearScreen"};
+        ASSERT_GE(last.size(), expected.size());
+        EXPECT_EQ(std::vector<std::string>(last.begin(), last.begin() + 4), expected);
+        EXPECT_EQ(Named(FrameAt(finishedAt - 1), "StopMusicTrack")[0].args[0], titleMusic);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Timing, TitleEnter,
+    testing::Values(
+        EnterCase{"HeldFromTheStart", {{1, 200}}, 200, {62, 123, 184}, 184},
+        EnterCase{"HeldOnlyThroughTheFirst61Updates", {{1, 61}}, 300, {}, 0},
+        EnterCase{"TapAfterTheGuard", {{62, 62}}, 300, {62}, 0},
+        EnterCase{"TapsWithinSixtyUpdatesOfAPageChange",
+                  {{62, 62}, {63, 122}, {124, 124}},
+                  300,
+                  {62, 124},
+                  0},
+        EnterCase{
+            "ThreeSeparatePresses", {{70, 70}, {140, 140}, {250, 250}}, 300, {70, 140, 250}, 250}),
+    [](const testing::TestParamInfo<EnterCase>& info) { return info.param.name; });
+
+TEST_F(TitleScene, DrawsStarsOnlyOnTheTitlePageAndInstructionsOverTheTitle) {
+    RecordingPlatform::SetKeyScript(Keys(200).Hold(kKeyEnter, 61).Hold(kKeyEnter, 122).Build());
+    Title title;
+    int titlePicture = HandleLoadedFrom(kTitlePicture);
+    int instructions1 = HandleLoadedFrom(kInstructions1);
+    int instructions2 = HandleLoadedFrom(kInstructions2);
+    for (int update = 1; update <= 130; ++update) {
+        RunFrame(title);
+    }
+    auto draws = [](int frame) {
+        std::vector<std::vector<std::int64_t>> args;
+        for (const Call& draw : Named(FrameAt(frame), "DrawPicture")) {
+            args.push_back(draw.args);
+        }
+        return args;
+    };
+    int firstStarCell = CellsLoadedFrom("./Graph/Title/星.png")[0];
+    // Update 47 makes the fourth star, drawn over the title picture.
+    std::vector<std::vector<std::int64_t>> page0 = draws(46);
+    ASSERT_EQ(page0.size(), 2u);
+    EXPECT_EQ(page0[0], (std::vector<std::int64_t>{0, 0, titlePicture, 0}));
+    EXPECT_EQ(page0[1][2], firstStarCell);
+    EXPECT_EQ(page0[1][3], 1);
+    // Update 62 turns the page: the star made in that update lives on but is not drawn.
+    EXPECT_EQ(draws(61), (std::vector<std::vector<std::int64_t>>{{0, 0, titlePicture, 0},
+                                                                 {0, 0, instructions1, 0}}));
+    EXPECT_EQ(draws(122), (std::vector<std::vector<std::int64_t>>{{0, 0, titlePicture, 0},
+                                                                  {0, 0, instructions2, 0}}));
+}
+
+TEST_F(TitleScene, ReleasesEverythingItLoadedButTheSharedStarCells) {
+    RecordingPlatform::SetKeyScript(Keys(100).Build());
+    {
+        Title title;
+        for (int update = 1; update <= 100; ++update) {
+            RunFrame(title);
+        }
+    }
+    std::vector<int> expected = CellsLoadedFrom("./Graph/Title/星.png");
+    std::vector<int> shooting = CellsLoadedFrom("./Graph/Title/流れ星.png");
+    expected.insert(expected.end(), shooting.begin(), shooting.end());
+    EXPECT_EQ(RecordingPlatform::LiveHandles(), std::set<int>(expected.begin(), expected.end()));
+    EXPECT_EQ(Named(RecordingPlatform::AllCalls(), "ReleaseSoundClip").size(), 1u);
+    EXPECT_EQ(Named(RecordingPlatform::AllCalls(), "ReleaseMusicTrack").size(), 1u);
+}
+
+}  // namespace
