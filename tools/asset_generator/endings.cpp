@@ -17,7 +17,7 @@ constexpr int kHeight = 480;
 
 float EndingHillY(float x) {
     float d = (x - 330) / 320;
-    return 362 + d * d * 60 + 1.5f * std::sin(x * 0.05f);
+    return 362 + d * d * 30 + 1.5f * std::sin(x * 0.05f);
 }
 
 // Long soft clouds stretched along the horizon.
