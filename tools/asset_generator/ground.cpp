@@ -65,5 +65,14 @@ Canvas PaintNightGround(int width, int height) {
         Color petal = random.Unit() < 0.5f ? Rgb(200, 210, 240) : Rgb(236, 220, 170);
         PaintSoftDot(ground, x, y, 0.7f, petal, 0.8f);
     }
+    // Tall dark grass close to the eye in the lower left corner, clear of the texts.
+    for (int i = 0; i < 70; ++i) {
+        float x = random.Range(-10, 130);
+        float bottom = 482;
+        float tall = random.Range(18, 46) * (1 - x / 180);
+        float lean = random.Range(-8, 10);
+        PaintLine(ground, x, bottom, x + lean, bottom - tall, random.Range(1.2f, 2.2f),
+                  Rgb(4, 8, 9), 1.0f, 0.85f);
+    }
     return ground;
 }
