@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
 #include <system_error>
 
@@ -24,8 +25,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // The music takes longest, so it starts first and the pictures are drawn meanwhile.
+    std::future<bool> sounds = std::async(std::launch::async, WriteAllSounds, dataDir);
     bool picturesWritten = WriteAllPictures(dataDir);
-    bool soundsWritten = WriteAllSounds(dataDir);
+    bool soundsWritten = sounds.get();
     SDL_Quit();
     return picturesWritten && soundsWritten ? 0 : 1;
 }

@@ -28,6 +28,8 @@ std::string FindFontFile(const std::string& family) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pattern);
+    // Nothing else here uses fontconfig; this frees its caches.
+    FcFini();
     return path;
 }
 
