@@ -20,5 +20,5 @@ struct NightSkyLook {
 Canvas PaintNightSky(int width, int height, const NightSkyLook& look);
 // Warm at the horizon, pale blue above, with the last few stars.
 Canvas PaintDawnSky(int width, int height, uint64_t seed);
-// Stars of varied brightness and colour, scattered above limitY(x).
+// Stars of varied brightness and colour, scattered above maxY and dimmer towards it.
 void PaintStarField(Canvas& canvas, Random& random, int count, float brightness, float maxY);
