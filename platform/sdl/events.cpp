@@ -76,6 +76,7 @@ int ProcessWindowMessages() {
     if (!PlatformIsRunning() || windowClosed) {
         return -1;
     }
+    StartKeyFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         HandleEvent(event);

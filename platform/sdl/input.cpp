@@ -1,5 +1,4 @@
 #include <array>
-#include <initializer_list>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
@@ -19,25 +18,52 @@ constexpr KeyBinding kKeyBindings[] = {
     {kKeyDown, SDL_SCANCODE_DOWN},
 };
 
+struct KeyState {
+    bool held = false;
+    bool pressedThisFrame = false;
+    bool releaseNextFrame = false;
+};
+
 // Kept from key events rather than read from SDL's keyboard state, which events
 // pushed by tests and tools never reach.
-std::array<bool, SDL_NUM_SCANCODES> heldKeys{};
+std::array<KeyState, SDL_NUM_SCANCODES> keys{};
 
 }  // namespace
 
+void StartKeyFrame() {
+    for (KeyState& key : keys) {
+        if (key.releaseNextFrame) {
+            key.held = false;
+        }
+        key.pressedThisFrame = false;
+        key.releaseNextFrame = false;
+    }
+}
+
 void SetKeyHeld(SDL_Scancode scancode, bool held) {
-    if (scancode >= 0 && scancode < SDL_NUM_SCANCODES) {
-        heldKeys[scancode] = held;
+    if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) {
+        return;
+    }
+    KeyState& key = keys[scancode];
+    if (held) {
+        key.held = true;
+        key.pressedThisFrame = true;
+        key.releaseNextFrame = false;
+    } else if (key.pressedThisFrame) {
+        // A tap shorter than a frame would otherwise never be seen as held.
+        key.releaseNextFrame = true;
+    } else {
+        key.held = false;
     }
 }
 
 void ForgetHeldKeys() {
-    heldKeys.fill(false);
+    keys.fill(KeyState{});
 }
 
 int IsKeyDown(int keyCode) {
     for (const KeyBinding& binding : kKeyBindings) {
-        if (binding.keyCode == keyCode && heldKeys[binding.scancode]) {
+        if (binding.keyCode == keyCode && keys[binding.scancode].held) {
             return 1;
         }
     }

@@ -50,7 +50,8 @@ void RestartFramePacing();
 // Presenting (present.cpp).
 SDL_Rect ComputePresentRect(int outputWidth, int outputHeight);
 
-// Input (input.cpp).
+// Input (input.cpp). Key events between two StartKeyFrame calls belong to one frame.
+void StartKeyFrame();
 void SetKeyHeld(SDL_Scancode scancode, bool held);
 void ForgetHeldKeys();
 

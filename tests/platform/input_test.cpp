@@ -83,10 +83,20 @@ TEST_F(PlatformTest, OtherKeysAndCodesReadZero) {
 
 TEST_F(PlatformTest, AutoRepeatDoesNotUndoARelease) {
     PushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT);
+    ProcessWindowMessages();
     PushKey(SDL_KEYUP, SDL_SCANCODE_LEFT);
     PushKey(SDL_KEYDOWN, SDL_SCANCODE_LEFT, true);
     ProcessWindowMessages();
     EXPECT_EQ(IsKeyDown(kKeyLeft), 0);
+}
+
+TEST_F(PlatformTest, TapShorterThanAFrameIsHeldForOneFrame) {
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
+    ProcessWindowMessages();
+    EXPECT_EQ(IsKeyDown(kKeyEnter), 1);
+    ProcessWindowMessages();
+    EXPECT_EQ(IsKeyDown(kKeyEnter), 0);
 }
 
 TEST_F(PlatformTest, QuitEndsTheLoopForEveryLaterCall) {
