@@ -1,0 +1,121 @@
+#include <set>
+
+#include "game/affection_level.h"
+#include "platform/platform.h"
+#include "shell/game_main.h"
+#include "tests/game/recorded_calls.h"
+
+namespace {
+
+constexpr const char* kTitlePicture = "./Graph/Title/タイトル仮がめん.png";
+// Enter held from the start finishes the title in frame 183; the night's frame f is then
+// drawn in frame 184 + f for as long as no Enter moves the night forward.
+constexpr int kNightBegins = 184;
+
+// A night of sensible, cool and sensible replies, then silence: 2 + 1 + 1 + 1 + 1 is 6,
+// and from then on she comes closer while he walks left; they meet at frame 5529. Enter
+// then leaves the ending, and the script runs out before the new title's third page.
+KeyScript GoodNight() {
+    constexpr int kLength = 5950;
+    Keys keys(kLength);
+    keys.Hold(kKeyEnter, 0, kNightBegins - 1);
+    auto night = [](int frame) { return kNightBegins + frame; };
+    keys.Hold(kKeyUp, night(180), night(360));
+    keys.Hold(kKeyLeft, night(1320), night(1500));
+    keys.Hold(kKeyUp, night(2520), night(2700));
+    keys.Hold(kKeyLeft, night(4141), night(4799));
+    keys.Hold(kKeyLeft, night(5341), night(5699));
+    keys.Hold(kKeyEnter, night(5400), kLength - 1);
+    return keys.Build();
+}
+
+// No key all night: the sun rises on them at frame 7200.
+KeyScript BadNight() {
+    constexpr int kLength = 7600;
+    return Keys(kLength)
+        .Hold(kKeyEnter, 0, kNightBegins - 1)
+        .Hold(kKeyEnter, kNightBegins + 6600, kLength - 1)
+        .Build();
+}
+
+// The handles loaded and not yet released before the call at this index.
+std::set<int> LiveBefore(const std::vector<Call>& calls, std::size_t end) {
+    std::set<int> live;
+    for (std::size_t i = 0; i < end; ++i) {
+        const Call& call = calls[i];
+        if (call.name.rfind("Load", 0) == 0 || call.name == "CreateFontToHandle") {
+            for (int handle : call.handles) {
+                if (handle != -1) {
+                    live.insert(handle);
+                }
+            }
+        } else if (call.name.rfind("Release", 0) == 0) {
+            live.erase(static_cast<int>(call.args[0]));
+        }
+    }
+    return live;
+}
+
+struct NightCase {
+    const char* name;
+    KeyScript (*script)();
+    const char* endingMusic;
+    int levelLeft;
+};
+
+class WholeNight : public RecordedRun, public testing::WithParamInterface<NightCase> {};
+
+TEST_P(WholeNight, RunsFromTheTitleThroughTheNightToItsEndingAndBackToTheTitle) {
+    const NightCase& night = GetParam();
+    RecordingPlatform::SetKeyScript(night.script());
+    EXPECT_EQ(RunGame(), 0);
+    EXPECT_EQ(AffectionLevel, night.levelLeft);
+
+    std::vector<Call> calls = RecordingPlatform::AllCalls();
+    std::vector<std::string> musicPlayed;
+    for (const Call& play : Named(calls, "PlayMusicTrack")) {
+        for (const Call& load : Named(calls, "LoadMusicTrack")) {
+            if (load.handles[0] == play.args[0]) {
+                musicPlayed.push_back(load.text);
+            }
+        }
+    }
+    EXPECT_EQ(musicPlayed, (std::vector<std::string>{"./Music/title_m.ogg", night.endingMusic,
+                                                     "./Music/title_m.ogg"}));
+
+    // The night's music clip stopped when the night ended.
+    int nightMusic = -1;
+    for (const Call& load : Named(calls, "LoadSoundClip")) {
+        if (load.text == "./Sound/mainbgm.ogg") {
+            nightMusic = load.handles[0];
+        }
+    }
+    std::vector<Call> stops = Named(calls, "StopSoundClip");
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].args[0], nightMusic);
+
+    // When the second title is built, only the shared star cells are left of what the
+    // first title, the night and the ending loaded.
+    std::size_t secondTitle = 0;
+    int titlesSeen = 0;
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+        if (calls[i].name == "LoadPicture" && calls[i].text == kTitlePicture && ++titlesSeen == 2) {
+            secondTitle = i;
+        }
+    }
+    ASSERT_NE(secondTitle, 0u);
+    std::vector<int> starCells = CellsLoadedFrom("./Graph/Title/星.png");
+    std::vector<int> shootingStarCells = CellsLoadedFrom("./Graph/Title/流れ星.png");
+    std::set<int> expected(starCells.begin(), starCells.end());
+    expected.insert(shootingStarCells.begin(), shootingStarCells.end());
+    EXPECT_EQ(LiveBefore(calls, secondTitle), expected);
+    EXPECT_EQ(Named(calls, "LoadPictureCells").size(), 6u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, WholeNight,
+    testing::Values(NightCase{"MeetingWithHerHeartWon", GoodNight, "./Music/goodend_m.ogg", 6},
+                    NightCase{"SunriseWithNothingSaid", BadNight, "./Music/badend_m.ogg", 1}),
+    [](const testing::TestParamInfo<NightCase>& info) { return info.param.name; });
+
+}  // namespace
