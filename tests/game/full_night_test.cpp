@@ -104,11 +104,8 @@ TEST_P(WholeNight, RunsFromTheTitleThroughTheNightToItsEndingAndBackToTheTitle) 
         }
     }
     ASSERT_NE(secondTitle, 0u);
-    std::vector<int> starCells = CellsLoadedFrom("./Graph/Title/星.png");
-    std::vector<int> shootingStarCells = CellsLoadedFrom("./Graph/Title/流れ星.png");
-    std::set<int> expected(starCells.begin(), starCells.end());
-    expected.insert(shootingStarCells.begin(), shootingStarCells.end());
-    EXPECT_EQ(LiveBefore(calls, secondTitle), expected);
+    ASSERT_EQ(SharedStarCells().size(), 12u);
+    EXPECT_EQ(LiveBefore(calls, secondTitle), SharedStarCells());
     EXPECT_EQ(Named(calls, "LoadPictureCells").size(), 6u);
 }
 

@@ -74,3 +74,13 @@ std::vector<int> CellsLoadedFrom(const std::string& path) {
     }
     return {};
 }
+
+std::set<int> SharedStarCells() {
+    std::set<int> cells;
+    for (const char* path : {"./Graph/Title/星.png", "./Graph/Title/流れ星.png"}) {
+        for (int cell : CellsLoadedFrom(path)) {
+            cells.insert(cell);
+        }
+    }
+    return cells;
+}

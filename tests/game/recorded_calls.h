@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,3 +51,5 @@ const Frame& FrameAt(int frame);
 int HandleLoadedFrom(const std::string& path);
 // Every cell handle a LoadPictureCells of this path handed out.
 std::vector<int> CellsLoadedFrom(const std::string& path);
+// The star and shooting-star cells, which stay loaded for the whole run.
+std::set<int> SharedStarCells();

@@ -134,10 +134,8 @@ TEST_F(TitleScene, ReleasesEverythingItLoadedButTheSharedStarCells) {
             RunFrame(title);
         }
     }
-    std::vector<int> expected = CellsLoadedFrom("./Graph/Title/星.png");
-    std::vector<int> shooting = CellsLoadedFrom("./Graph/Title/流れ星.png");
-    expected.insert(expected.end(), shooting.begin(), shooting.end());
-    EXPECT_EQ(RecordingPlatform::LiveHandles(), std::set<int>(expected.begin(), expected.end()));
+    ASSERT_EQ(SharedStarCells().size(), 12u);
+    EXPECT_EQ(RecordingPlatform::LiveHandles(), SharedStarCells());
     EXPECT_EQ(Named(RecordingPlatform::AllCalls(), "ReleaseSoundClip").size(), 1u);
     EXPECT_EQ(Named(RecordingPlatform::AllCalls(), "ReleaseMusicTrack").size(), 1u);
 }
