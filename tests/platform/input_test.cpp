@@ -30,6 +30,15 @@ void PushQuit() {
     SDL_PushEvent(&event);
 }
 
+// Under a real X server the window's own focus events arrive during its first frames;
+// let them pass so that they do not mix with the events a test pushes.
+void LetWindowEventsSettle() {
+    for (int frame = 0; frame < 5; ++frame) {
+        ProcessWindowMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
 struct KeyCase {
     int keyCode;
     SDL_Scancode scancode;
@@ -114,6 +123,7 @@ TEST_F(PlatformTest, ClosingTheWindowEndsTheLoop) {
 }
 
 TEST_F(PlatformTest, LosingFocusForgetsHeldKeys) {
+    LetWindowEventsSettle();
     PushKey(SDL_KEYDOWN, SDL_SCANCODE_RIGHT);
     ProcessWindowMessages();
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
@@ -123,6 +133,7 @@ TEST_F(PlatformTest, LosingFocusForgetsHeldKeys) {
 }
 
 TEST_F(PlatformTest, WithoutFocusItWaitsUntilFocusReturns) {
+    LetWindowEventsSettle();
     using Clock = std::chrono::steady_clock;
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     std::thread giveFocusBack([] {
@@ -136,6 +147,7 @@ TEST_F(PlatformTest, WithoutFocusItWaitsUntilFocusReturns) {
 }
 
 TEST_F(PlatformTest, ClosingTheWindowEndsAFocusWait) {
+    LetWindowEventsSettle();
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
     std::thread close([] {
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
