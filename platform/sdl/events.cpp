@@ -37,12 +37,32 @@ void HandleEvent(const SDL_Event& event) {
             HandleWindowEvent(event.window);
             break;
         case SDL_KEYDOWN:
-            if (!event.key.repeat) {
+            // The full-screen keys belong to the window: Alt+Enter must not also read as Enter.
+            if (!event.key.repeat && !HandleFullscreenKey(event.key.keysym)) {
                 SetKeyHeld(event.key.keysym.scancode, true);
             }
             break;
         case SDL_KEYUP:
             SetKeyHeld(event.key.keysym.scancode, false);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            AddGamepad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            RemoveGamepad(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            // Held controls were forgotten when focus went; the pad acts again once it is back.
+            if (!focusLost) {
+                SetPadButtonHeld(event.cbutton.which, event.cbutton.button,
+                                 event.cbutton.state == SDL_PRESSED);
+            }
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (!focusLost) {
+                SetPadAxis(event.caxis.which, event.caxis.axis, event.caxis.value);
+            }
             break;
         default:
             break;

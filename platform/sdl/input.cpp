@@ -1,6 +1,7 @@
 #include <array>
 
 #include "platform/platform.h"
+#include "platform/sdl/held_latch.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace {
@@ -18,54 +19,44 @@ constexpr KeyBinding kKeyBindings[] = {
     {kKeyDown, SDL_SCANCODE_DOWN},
 };
 
-struct KeyState {
-    bool held = false;
-    bool pressedThisFrame = false;
-    bool releaseNextFrame = false;
-};
-
 // Kept from key events rather than read from SDL's keyboard state, which events
 // pushed by tests and tools never reach.
-std::array<KeyState, SDL_NUM_SCANCODES> keys{};
+std::array<HeldLatch, SDL_NUM_SCANCODES> keys{};
+
+bool KeyboardHolds(int keyCode) {
+    for (const KeyBinding& binding : kKeyBindings) {
+        if (binding.keyCode == keyCode && keys[binding.scancode].held) {
+            return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 void StartKeyFrame() {
-    for (KeyState& key : keys) {
-        if (key.releaseNextFrame) {
-            key.held = false;
-        }
-        key.pressedThisFrame = false;
-        key.releaseNextFrame = false;
+    for (HeldLatch& key : keys) {
+        key.StartFrame();
     }
+    StartPadFrame();
 }
 
 void SetKeyHeld(SDL_Scancode scancode, bool held) {
     if (scancode < 0 || scancode >= SDL_NUM_SCANCODES) {
         return;
     }
-    KeyState& key = keys[scancode];
     if (held) {
-        key.held = true;
-        key.pressedThisFrame = true;
-        key.releaseNextFrame = false;
-    } else if (key.pressedThisFrame) {
-        // A tap shorter than a frame would otherwise never be seen as held.
-        key.releaseNextFrame = true;
+        keys[scancode].Press();
     } else {
-        key.held = false;
+        keys[scancode].Release();
     }
 }
 
 void ForgetHeldKeys() {
-    keys.fill(KeyState{});
+    keys.fill(HeldLatch{});
+    ForgetPadControls();
 }
 
 int IsKeyDown(int keyCode) {
-    for (const KeyBinding& binding : kKeyBindings) {
-        if (binding.keyCode == keyCode && keys[binding.scancode].held) {
-            return 1;
-        }
-    }
-    return 0;
+    return KeyboardHolds(keyCode) || PadHolds(keyCode) ? 1 : 0;
 }

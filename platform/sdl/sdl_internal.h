@@ -47,13 +47,26 @@ void WaitBeforePresent();
 void WaitAfterPresent();
 void RestartFramePacing();
 
-// Presenting (present.cpp).
-SDL_Rect ComputePresentRect(int outputWidth, int outputHeight);
+// Full screen (fullscreen.cpp). True when the key toggled full screen and is used up.
+bool HandleFullscreenKey(const SDL_Keysym& key);
 
-// Input (input.cpp). Key events between two StartKeyFrame calls belong to one frame.
+// Input (input.cpp). Key and pad events between two StartKeyFrame calls belong to one
+// frame; ForgetHeldKeys forgets the pads' controls too.
 void StartKeyFrame();
 void SetKeyHeld(SDL_Scancode scancode, bool held);
 void ForgetHeldKeys();
+
+// Gamepads (gamepad.cpp). A failed start leaves the game to the keyboard.
+void OpenGamepads();
+void CloseGamepads();
+void AddGamepad(int deviceIndex);
+void RemoveGamepad(SDL_JoystickID id);
+void SetPadButtonHeld(SDL_JoystickID id, int button, bool held);
+void SetPadAxis(SDL_JoystickID id, int axis, int value);
+void StartPadFrame();
+void ForgetPadControls();
+// Whether any open pad holds the control that stands for this key code.
+bool PadHolds(int keyCode);
 
 // Events (events.cpp).
 void ResetWindowMessages();

@@ -21,3 +21,15 @@ int IsMixerChannelPlaying(int channel);
 int PendingSoundClipReleases();
 // Mixer channels allocated so far.
 int MixerChannelCount();
+// The window's size in screen coordinates; 0 by 0 when not running.
+void GetWindowSize(int& width, int& height);
+// Resizes the window as a player dragging its border would.
+void ResizeWindow(int width, int height);
+// 1 while the window is full screen; 1 while the mouse pointer is hidden.
+int WindowIsFullscreen();
+int PointerIsHidden();
+// The window's pixels as 0xAARRGGBB, row by row, as the last PresentScreen left them.
+// Meaningful only with a renderer that keeps its frame after presenting (the software one).
+std::vector<unsigned int> ReadWindowPixels(int& width, int& height);
+// Gamepads open right now.
+int OpenGamepadCount();

@@ -50,8 +50,9 @@ bool CreateScreen() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     gScreen.width = requestedWidth;
     gScreen.height = requestedHeight;
-    gScreen.window = SDL_CreateWindow("DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      gScreen.width, gScreen.height, SDL_WINDOW_SHOWN);
+    gScreen.window = SDL_CreateWindow(
+        "DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gScreen.width, gScreen.height,
+        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (gScreen.window == nullptr) {
         std::fprintf(stderr, "hoshimi: cannot open a window: %s\n", SDL_GetError());
         DestroyScreen();
@@ -108,6 +109,7 @@ int InitializePlatform() {
     ResetWindowMessages();
     ResetBlendMode();
     OpenAudio();
+    OpenGamepads();
     ClearScreen();
     ChooseFramePacing();
     return 0;
@@ -136,6 +138,7 @@ int ShutdownPlatform() {
         TTF_Quit();
     }
     IMG_Quit();
+    CloseGamepads();
     DestroyScreen();
     ForgetHeldKeys();
     ResetBlendMode();
