@@ -1,0 +1,25 @@
+// Figures that need a process of their own: the game's start-up, and CPU while paced in
+// a real window.
+#pragma once
+
+#include <string>
+
+#include "bench/frame/figures.h"
+
+// Milliseconds of wall time from starting the game binary to its first presented frame,
+// under the offscreen driver and the software renderer.
+Figure MeasureStartUp(const std::string& gamePath, const std::string& dataFolder, int runs);
+
+struct PacedCpu {
+    bool measured = false;
+    // Percent of one core in each second of the run.
+    Figure percentPerSecond;
+    double meanPercent = 0.0;
+    std::string renderer;
+    std::string pacing;
+};
+
+// Runs this benchmark again in paced mode on the X display named by DISPLAY, showing
+// `scene` ("title" or "night") for `seconds`; renderDriver "" lets SDL choose as the game does.
+PacedCpu MeasurePacedCpu(const std::string& dataFolder, const std::string& scene,
+                         const std::string& renderDriver, int seconds);

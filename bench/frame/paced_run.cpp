@@ -1,0 +1,55 @@
+#include "bench/frame/paced_run.h"
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "bench/frame/clocks.h"
+#include "bench/frame/scene_driver.h"
+#include "platform/platform.h"
+#include "platform/sdl/sdl_bench.h"
+#include "platform/sdl/sdl_testing.h"
+
+namespace {
+
+// Past the first conversation, so the night shows its plain sky and walkers.
+constexpr int kQuietNightFrame = 601;
+
+}  // namespace
+
+int RunPacedScene(const char* scene, int seconds) {
+    ChangeWindowMode(1);
+    SetScreenMode(640, 480, 32, 60);
+    if (InitializePlatform() != 0) {
+        return 1;
+    }
+    SetDrawTarget(kBackScreen);
+    const bool night = std::strcmp(scene, "night") == 0;
+    std::unique_ptr<Scene> current = night ? BuildNight() : BuildTitle();
+    Settle(*current);
+    if (night) {
+        PlaceNight(*current, kQuietNightFrame);
+    }
+    std::printf("renderer %s\npacing %s\n", RendererName(), FramePacingMethod());
+
+    const double cpuStart = ProcessCpuSeconds();
+    const double wallStart = MonotonicSeconds();
+    double cpuMark = cpuStart;
+    double wallMark = wallStart;
+    for (int second = 0; second < seconds;) {
+        RunFrame(*current);
+        const double now = MonotonicSeconds();
+        if (now - wallMark >= 1.0) {
+            const double cpu = ProcessCpuSeconds();
+            std::printf("second %.2f\n", 100.0 * (cpu - cpuMark) / (now - wallMark));
+            cpuMark = cpu;
+            wallMark = now;
+            ++second;
+        }
+    }
+    std::printf("mean %.2f\n", 100.0 * (cpuMark - cpuStart) / (wallMark - wallStart));
+    std::fflush(stdout);
+    current.reset();
+    ShutdownPlatform();
+    return 0;
+}

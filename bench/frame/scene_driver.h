@@ -1,0 +1,23 @@
+// Runs frames of a scene the way the game's loop does, and puts scenes at the moments the
+// benchmark measures.
+#pragma once
+
+#include <memory>
+
+#include "shell/scene.h"
+
+// One pass of the game's loop over this scene; false when the scene reported itself
+// finished (which none of the benchmark's moments should do).
+bool RunFrame(Scene& scene);
+// Runs frames until what the scene started in the background is done, so that its work
+// is not counted against the frames measured next.
+void Settle(Scene& scene);
+
+std::unique_ptr<Scene> BuildTitle();
+// A title on its first instruction page, paged by a held Enter key.
+std::unique_ptr<Scene> BuildInstructionPage();
+std::unique_ptr<Scene> BuildNight();
+// The ending of a night that won her heart.
+std::unique_ptr<Scene> BuildGoodEnding();
+// Moves a night to frame `frame` (before its Update advances it).
+void PlaceNight(Scene& night, int frame);
