@@ -18,6 +18,8 @@ constexpr int kConversationStarts[] = {60, 1200, 2400, 3600, 4800, 6000};
 constexpr int kConversationLength = 540;
 // A night of any plan is over well before sunrise; twice the night is a fault.
 constexpr long kLongestCycleFrames = 2 * 7200 + 1000;
+constexpr int kQuickNightFrames = 30;
+constexpr float kStrayX = 430.0f;
 
 // The replies that raise her affection in each conversation; left is held all the while to
 // walk towards her, so conversation 2 is answered by the left arrow alone.
@@ -53,7 +55,7 @@ std::set<int> KeysFor(const Scene& scene, bool winHer) {
 
 }  // namespace
 
-int PlayCycles(int cycles, const std::function<void(int)>& afterCycle, AutoplayResult& result) {
+int PlayCycles(const AutoplayOptions& options, AutoplayResult& result) {
     ChangeWindowMode(1);
     SetScreenMode(640, 480, 32, 60);
     if (InitializePlatform() == -1) {
@@ -63,6 +65,7 @@ int PlayCycles(int cycles, const std::function<void(int)>& afterCycle, AutoplayR
     SetDrawTarget(kBackScreen);
 
     PushedKeys keys;
+    options.beforeCycle(1);
     std::unique_ptr<Scene> current = std::make_unique<Title>();
     long cycleFrames = 0;
     // The same steps as the game's own loop, with the player's keys pushed between frames.
@@ -72,6 +75,9 @@ int PlayCycles(int cycles, const std::function<void(int)>& afterCycle, AutoplayR
         }
         if (current->Update() != 0) {
             const bool endingLeft = dynamic_cast<Result*>(current.get()) != nullptr;
+            if (endingLeft) {
+                options.beforeCycle(result.cyclesPlayed + 2);
+            }
             current = ReplaceFinishedScene(std::move(current));
             if (dynamic_cast<Result*>(current.get()) != nullptr) {
                 ++(AffectionLevel >= 5 ? result.goodEndings : result.badEndings);
@@ -79,7 +85,7 @@ int PlayCycles(int cycles, const std::function<void(int)>& afterCycle, AutoplayR
             if (endingLeft) {
                 ++result.cyclesPlayed;
                 cycleFrames = 0;
-                afterCycle(result.cyclesPlayed);
+                options.afterCycle(result.cyclesPlayed);
             }
         }
         ClearScreen();
@@ -87,7 +93,11 @@ int PlayCycles(int cycles, const std::function<void(int)>& afterCycle, AutoplayR
         PresentScreen();
         ++result.frames;
 
-        if (result.cyclesPlayed >= cycles) {
+        if (auto* night = dynamic_cast<Scene_Game*>(current.get());
+            night != nullptr && options.quickNights && night->frameCount >= kQuickNightFrames) {
+            night->boy.x = kStrayX;
+        }
+        if (result.cyclesPlayed >= options.cycles) {
             keys.Hold({kKeyEscape});
         } else if (++cycleFrames > kLongestCycleFrames) {
             std::fprintf(stderr, "autoplay: cycle %d never ended\n", result.cyclesPlayed + 1);

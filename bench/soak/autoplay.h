@@ -11,8 +11,18 @@ struct AutoplayResult {
     long frames = 0;
 };
 
-// Plays `cycles` cycles, alternating a night that wins her heart with one that walks away,
-// then presses Escape. afterCycle runs with the cycle's number each time the ending has
-// led back to the title. -1 when the platform cannot start, else 0; a cycle that never
+struct AutoplayOptions {
+    int cycles = 1;
+    // Each night ends after its first half second, the boy set down past x 430, for runs
+    // that only need every scene built and drawn (damaged data).
+    bool quickNights = false;
+    // Runs with the number of the cycle about to begin, before its title is built.
+    std::function<void(int)> beforeCycle = [](int) {};
+    // Runs with the cycle's number once its ending has led back to the title.
+    std::function<void(int)> afterCycle = [](int) {};
+};
+
+// Plays the cycles, alternating a night that wins her heart with one that walks away,
+// then presses Escape. -1 when the platform cannot start, else 0; a cycle that never
 // ends (which would be a fault of the game) stops the run early.
-int PlayCycles(int cycles, const std::function<void(int)>& afterCycle, AutoplayResult& result);
+int PlayCycles(const AutoplayOptions& options, AutoplayResult& result);

@@ -42,17 +42,17 @@ int main(int argc, char** argv) {
     long residentAtEnd = -1;
     const double start = MonotonicSeconds();
     AutoplayResult result;
-    const int status = PlayCycles(
-        cycles,
-        [&](int cycle) {
-            if (cycle == 2) {
-                residentAfterSecond = ResidentKibibytes();
-            }
-            if (cycle == cycles) {
-                residentAtEnd = ResidentKibibytes();
-            }
-        },
-        result);
+    AutoplayOptions options;
+    options.cycles = cycles;
+    options.afterCycle = [&](int cycle) {
+        if (cycle == 2) {
+            residentAfterSecond = ResidentKibibytes();
+        }
+        if (cycle == cycles) {
+            residentAtEnd = ResidentKibibytes();
+        }
+    };
+    const int status = PlayCycles(options, result);
     const double seconds = MonotonicSeconds() - start;
     unlink(lockFile.c_str());
     if (status != 0) {

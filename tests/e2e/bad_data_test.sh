@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# Damaged data: every asset missing, cut short at three points, or overwritten with
+# random bytes (seeded, so a failure repeats). Each copy of the data folder gets one
+# damaged file; one run plays a short cycle in each copy and must end normally, with a
+# line on stderr naming the file where it could not be used.
+# Usage: bad_data_test.sh missing|truncated|random
+source "$(dirname "$0")/lib.sh"
+kind=${1:?missing, truncated or random}
+PLAY=${HOSHIMI_PLAY_FOLDERS:?}
+
+# The star pictures are read once per run, so each of their copies gets a run of its own.
+star_assets=(
+    "Graph/Title/星.png"
+    "Graph/Title/流れ星.png"
+)
+scene_assets=(
+    "Graph/Title/タイトル仮がめん.png" "Graph/Title/操作説明1.PNG" "Graph/Title/操作説明2.PNG"
+    "Sound/SE 決定音.wav" "Music/title_m.ogg"
+    "Graph/Back.png" "Graph/Back_2.png" "Graph/Land.png"
+    "Graph/Boy_left.png" "Graph/Boy_right.png" "Graph/girl_left.png" "Graph/girl_right.png"
+    "Sound/mainbgm.ogg" "SE/seup.wav" "SE/sedown.wav" "SE/sechoice.wav" "SE/seconclude.wav"
+    "Graph/Congrats/goodend.png" "Graph/Congrats/badend2.png"
+    "Music/goodend_m.ogg" "Music/badend_m.ogg"
+)
+
+case "$kind" in
+missing) damages=(missing) ;;
+truncated) damages=(header half end) ;;
+random) damages=(random) ;;
+*) fail "unknown kind $kind" ;;
+esac
+
+# Writes the damaged file in place of the (hard-linked) original.
+damage() {
+    local file=$1 how=$2 seed=$3 size
+    size=$(stat -c %s "$file")
+    rm "$file"
+    case "$how" in
+    missing) ;;
+    header) head -c 16 "$DATA/$4" >"$file" ;;
+    half) head -c $((size / 2)) "$DATA/$4" >"$file" ;;
+    end) head -c $((size - 100)) "$DATA/$4" >"$file" ;;
+    random)
+        openssl enc -aes-128-ctr -nosalt -pass "pass:hoshimi-$seed" -pbkdf2 </dev/zero 2>/dev/null |
+            head -c "$size" >"$file"
+        ;;
+    esac
+}
+
+# Copies of the data folder, each with one asset damaged; prints the copies' folders.
+make_copies() {
+    local seed=0 asset how
+    for asset in "$@"; do
+        for how in "${damages[@]}"; do
+            seed=$((seed + 1))
+            local copy="$WORK/copies/$(echo "$asset" | tr '/ ' '__')-$how"
+            mkdir -p "$(dirname "$copy")"
+            cp -al "$DATA" "$copy"
+            damage "$copy/$asset" "$how" "$seed" "$asset"
+            echo "$copy|$asset|$how"
+        done
+    done
+}
+
+# Plays one cycle in each copy and checks every cycle's messages.
+play_copies() {
+    local run=$1
+    shift
+    local folders=() entry
+    for entry in "$@"; do
+        folders+=("${entry%%|*}")
+    done
+    local status=0
+    timeout 600 "$PLAY" "${folders[@]}" >"$WORK/$run.out" 2>"$WORK/$run.err" || status=$?
+    if [ "$status" -ne 0 ] || grep -q 'Sanitizer\|runtime error' "$WORK/$run.err"; then
+        cat "$WORK/$run.err" >&2
+        fail "the run over $run ended with $status"
+    fi
+    grep -q "$# of $# cycles played" "$WORK/$run.out" || fail "not every cycle was played: $(cat "$WORK/$run.out")"
+    local cycle=0
+    for entry in "$@"; do
+        cycle=$((cycle + 1))
+        IFS='|' read -r folder asset how <<<"$entry"
+        # The messages of this cycle: from its marker to the next.
+        awk -v start="play_data_folders: cycle $cycle in " -v next_="play_data_folders: cycle $((cycle + 1)) in " \
+            'index($0, next_) == 1 { inside = 0 } inside { print } index($0, start) == 1 { inside = 1 }' \
+            "$WORK/$run.err" >"$WORK/cycle.err"
+        if grep -qF "./$asset" "$WORK/cycle.err"; then
+            reported=$((reported + 1))
+            echo "  $asset ($how): $(grep -F "./$asset" "$WORK/cycle.err" | head -n1)"
+        elif [ "$how" = missing ] || [ "$how" = random ] || [ "$how" = header ]; then
+            fail "no line names $asset ($how): $(cat "$WORK/cycle.err")"
+        else
+            # A sound cut short may still hold playable audio, and then it plays.
+            echo "  $asset ($how): used as it is"
+        fi
+    done
+}
+
+reported=0
+mapfile -t scene_copies < <(make_copies "${scene_assets[@]}")
+play_copies scenes "${scene_copies[@]}"
+mapfile -t star_copies < <(make_copies "${star_assets[@]}")
+for entry in "${star_copies[@]}"; do
+    play_copies "stars-$(basename "${entry%%|*}")" "$entry"
+done
+note "$kind: $(( ${#scene_copies[@]} + ${#star_copies[@]} )) damaged copies played through, $reported reported by name"
