@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/sdl/sdl_testing.h"
 #include "platform/sdl/text_internal.h"
 
 namespace {
@@ -140,16 +141,26 @@ FontFile Lookup(const std::string& face, int weight) {
 
 }  // namespace
 
+namespace {
+
+// Each lookup walks every installed font; the answers do not change during a run.
+std::map<std::pair<std::string, int>, FontFile> foundFonts;
+
+}  // namespace
+
 FontFile FindFontFile(const std::string& face, int weight) {
-    // Each lookup walks every installed font; the answers do not change during a run.
-    static std::map<std::pair<std::string, int>, FontFile> found;
     const auto key = std::make_pair(face, weight);
-    if (auto known = found.find(key); known != found.end()) {
+    if (auto known = foundFonts.find(key); known != foundFonts.end()) {
         return known->second;
     }
     if (!FcInit()) {
         std::fprintf(stderr, "hoshimi: cannot read the font configuration\n");
         return FontFile{};
     }
-    return found.emplace(key, Lookup(face, weight)).first->second;
+    return foundFonts.emplace(key, Lookup(face, weight)).first->second;
+}
+
+void ForgetFontLookups() {
+    foundFonts.clear();
+    FcFini();
 }

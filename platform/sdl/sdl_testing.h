@@ -11,6 +11,8 @@ unsigned int ReadBackScreenPixel(int x, int y);
 const char* FramePacingMethod();
 // The family of the font file a font handle was made from; empty for no font.
 std::string FontFamilyName(int font);
+// Forgets every font lookup, so that the next one reads the font configuration afresh.
+void ForgetFontLookups();
 // Text lines currently held as textures.
 std::size_t RenderedLineCount();
 // The mixer channels a sound clip owns, in the order it plays them.
