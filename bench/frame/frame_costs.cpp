@@ -14,6 +14,8 @@ namespace {
 struct FrameKind {
     const char* name;
     std::unique_ptr<Scene> (*build)();
+    // Measured from the scene's first frame on rather than once it has settled.
+    bool fromFirstFrame;
     // A night is held between firstNightFrame and firstNightFrame + nightSpan - 1 so that
     // every measured frame shows the same moment; -1 for the other scenes.
     int firstNightFrame;
@@ -21,13 +23,15 @@ struct FrameKind {
 };
 
 const FrameKind kFrameKinds[] = {
-    {"title with stars", BuildTitle, -1, 0},
-    {"instruction page", BuildInstructionPage, -1, 0},
-    {"night, no conversation", BuildNight, 700, 400},
+    {"title with stars", BuildTitle, false, -1, 0},
+    {"instruction page", BuildInstructionPage, false, -1, 0},
+    {"night, no conversation", BuildNight, false, 700, 400},
     // Conversation 2's choice: time bar, panic line, reply label, affection label.
-    {"night, choice phase", BuildNight, 1320, 170},
-    {"night, countdown", BuildNight, 6900, 290},
-    {"ending", BuildGoodEnding, -1, 0},
+    {"night, choice phase", BuildNight, false, 1320, 170},
+    {"night, countdown", BuildNight, false, 6900, 290},
+    // Its first frames, while the rest of its music is decoded a slice per frame.
+    {"night, first frames (music decoding)", BuildNight, true, -1, 0},
+    {"ending", BuildGoodEnding, false, -1, 0},
 };
 
 // The frame loop's own order: a finished scene gives way to the next in the cycle.
@@ -51,7 +55,9 @@ double TimeEmptyFrame() {
 
 void MeasureKind(const FrameKind& kind, int frames, std::vector<double>& samples) {
     std::unique_ptr<Scene> scene = kind.build();
-    Settle(*scene);
+    if (!kind.fromFirstFrame) {
+        Settle(*scene);
+    }
     for (int frame = 0; frame < frames; ++frame) {
         if (kind.firstNightFrame >= 0) {
             PlaceNight(*scene, kind.firstNightFrame + frame % kind.nightSpan);

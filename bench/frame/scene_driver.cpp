@@ -5,6 +5,7 @@
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_bench.h"
 #include "screens/result.h"
 #include "screens/title.h"
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr int kSettleFrames = 20;
 constexpr double kSettleSeconds = 0.3;
+// A clip decodes at least a tenth of a second per frame; a minute of music takes 600.
+constexpr int kLongestSettleFrames = 3000;
 // The title pages on Enter once 60 updates have passed; 70 leaves a margin either side.
 constexpr int kEnterHeldFrames = 70;
 constexpr int kGoodEndingLevel = 5;
@@ -30,7 +33,9 @@ bool RunFrame(Scene& scene) {
 
 void Settle(Scene& scene) {
     const double until = MonotonicSeconds() + kSettleSeconds;
-    for (int frame = 0; frame < kSettleFrames || MonotonicSeconds() < until; ++frame) {
+    for (int frame = 0; frame < kSettleFrames || MonotonicSeconds() < until ||
+                        (SoundClipsStillDecoding() > 0 && frame < kLongestSettleFrames);
+         ++frame) {
         RunFrame(scene);
     }
 }

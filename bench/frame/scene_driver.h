@@ -9,8 +9,8 @@
 // One pass of the game's loop over this scene; false when the scene reported itself
 // finished (which none of the benchmark's moments should do).
 bool RunFrame(Scene& scene);
-// Runs frames until what the scene started in the background is done, so that its work
-// is not counted against the frames measured next.
+// Runs frames until the scene's music is decoded whole, so that the decoding is not
+// counted against the frames measured next.
 void Settle(Scene& scene);
 
 std::unique_ptr<Scene> BuildTitle();

@@ -75,5 +75,6 @@ int PresentScreen() {
     WaitAfterPresent();
     SDL_SetRenderTarget(renderer, gScreen.backScreen);
     FreeSilentReleasedClips();
+    ContinueSoundDecoding();
     return 0;
 }

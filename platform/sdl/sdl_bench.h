@@ -7,3 +7,5 @@ const char* RendererName();
 // when HOSHIMI_REPORT_FIRST_FRAME is set, so a benchmark that started the process can
 // time its start-up.
 void ReportFirstPresent();
+// Sound clips whose decoding still goes on frame by frame.
+int SoundClipsStillDecoding();

@@ -82,5 +82,7 @@ bool AudioIsOpen();
 void PauseAllAudio();
 void ResumeAllAudio();
 void FreeSilentReleasedClips();
+// Decodes the next slice of every Ogg clip not yet whole; once per frame.
+void ContinueSoundDecoding();
 void ReleaseAllSoundClips();
 void ReleaseAllMusicTracks();

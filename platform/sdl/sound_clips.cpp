@@ -6,6 +6,8 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/handle_table.h"
+#include "platform/sdl/ogg_clip.h"
+#include "platform/sdl/sdl_bench.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sdl_testing.h"
 
@@ -16,6 +18,8 @@ constexpr int kMostChannelsPerClip = 16;
 
 struct SoundClip {
     Mix_Chunk* chunk = nullptr;
+    // The part of an Ogg clip still to decode, a slice per frame; null once it is whole.
+    OggClipRest rest;
     // Mixer channels that belong to this clip alone, played in turn.
     std::vector<int> channels;
     std::vector<bool> looping;
@@ -57,10 +61,34 @@ void FreeClip(SoundClip& clip) {
         freeChannels.push_back(channel);
     }
     clip.channels.clear();
+    clip.rest.reset();
     if (clip.chunk) {
         Mix_FreeChunk(clip.chunk);
         clip.chunk = nullptr;
     }
+}
+
+// Ogg Vorbis is decoded here so that a long clip plays from its beginning at once while
+// the rest follows frame by frame; everything else (and an Ogg stream this cannot slice)
+// goes to SDL_mixer whole.
+Mix_Chunk* LoadChunk(const std::string& utf8Path, OggClipRest& rest, std::string& reason) {
+    std::string bytes;
+    if (ReadWholeFile(utf8Path, bytes, reason) && LooksLikeOgg(bytes)) {
+        if (Mix_Chunk* chunk = StartOggClip(bytes, rest, reason)) {
+            return chunk;
+        }
+        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(
+                SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)) {
+            return chunk;
+        }
+        reason = Mix_GetError();
+        return nullptr;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(utf8Path.c_str());
+    if (chunk == nullptr) {
+        reason = Mix_GetError();
+    }
+    return chunk;
 }
 
 }  // namespace
@@ -71,14 +99,16 @@ int LoadSoundClip(const char* path, int bufferCount, int) {
     }
     const std::string utf8Path = Cp932ToUtf8(path);
     SoundClip clip;
-    clip.chunk = Mix_LoadWAV(utf8Path.c_str());
+    std::string reason;
+    clip.chunk = LoadChunk(utf8Path, clip.rest, reason);
     if (clip.chunk == nullptr) {
-        ReportLoadFailure(utf8Path, Mix_GetError());
+        ReportLoadFailure(utf8Path, reason.c_str());
         return -1;
     }
     const int channelCount = std::clamp(bufferCount, 1, kMostChannelsPerClip);
     if (!TakeChannels(channelCount, clip.channels)) {
         ReportLoadFailure(utf8Path, "no free mixer channel");
+        clip.rest.reset();
         Mix_FreeChunk(clip.chunk);
         return -1;
     }
@@ -140,6 +170,26 @@ void FreeSilentReleasedClips() {
         FreeClip(clip);
         return true;
     });
+}
+
+void ContinueSoundDecoding() {
+    const auto decodeMore = [](SoundClip& clip) {
+        if (clip.rest && !DecodeMore(*clip.rest)) {
+            clip.rest.reset();
+        }
+    };
+    clips.ForEach([&](int, SoundClip& clip) { decodeMore(clip); });
+    // A released clip may still be sounding through its last play.
+    std::for_each(releasedClips.begin(), releasedClips.end(), decodeMore);
+}
+
+int SoundClipsStillDecoding() {
+    int decoding = 0;
+    clips.ForEach([&](int, SoundClip& clip) { decoding += clip.rest ? 1 : 0; });
+    for (const SoundClip& clip : releasedClips) {
+        decoding += clip.rest ? 1 : 0;
+    }
+    return decoding;
 }
 
 void ReleaseAllSoundClips() {
