@@ -19,8 +19,6 @@ enum class Pacing { kLimiter, kVsync };
 
 constexpr std::int64_t kFramesPerSecond = 60;
 constexpr nanoseconds kSecond = std::chrono::seconds(1);
-// Sleep overshoots by up to about a millisecond; the end of the wait spins instead.
-constexpr nanoseconds kSpinTime = std::chrono::milliseconds(1);
 // Under vsync, a present that returns this fast means the display stopped waiting
 // (a hidden window, a compositor that drops vsync), so the game must not race.
 constexpr nanoseconds kShortestVsyncFrame = kSecond / 90;
@@ -38,13 +36,11 @@ Clock::time_point Deadline(std::int64_t frame) {
     return origin + frame * kSecond / kFramesPerSecond;
 }
 
+// Sleeps through the whole wait: a wake-up comes a fraction of a millisecond late, and
+// as deadlines are counted from an origin the lateness never adds up, whereas spinning
+// out the last millisecond would keep a core busy for a sixteenth of every frame.
 void WaitUntil(Clock::time_point deadline) {
-    const Clock::time_point sleepUntil = deadline - kSpinTime;
-    if (Clock::now() < sleepUntil) {
-        std::this_thread::sleep_until(sleepUntil);
-    }
-    while (Clock::now() < deadline) {
-    }
+    std::this_thread::sleep_until(deadline);
 }
 
 void LimitFrameRate() {
