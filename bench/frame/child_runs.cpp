@@ -66,11 +66,12 @@ Figure MeasureStartUp(const std::string& gamePath, const std::string& dataFolder
 }
 
 PacedCpu MeasurePacedCpu(const std::string& dataFolder, const std::string& scene,
-                         const std::string& renderDriver, int seconds) {
+                         const PacedRenderer& renderer, int seconds) {
     const EnvironmentChanges changes{
         {"SDL_VIDEODRIVER", "x11"},
         {"SDL_AUDIODRIVER", "dummy"},
-        {"SDL_RENDER_DRIVER", renderDriver},
+        {"SDL_RENDER_DRIVER", renderer.renderDriver},
+        {"SDL_FRAMEBUFFER_ACCELERATION", renderer.windowFramebuffer},
         {"HOSHIMI_LOCK_FILE", OwnLockFile()},
     };
     PacedCpu result;

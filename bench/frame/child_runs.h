@@ -19,7 +19,15 @@ struct PacedCpu {
     std::string pacing;
 };
 
+// How the paced child draws: renderDriver "" lets SDL choose as the game does;
+// windowFramebuffer "0" makes the software renderer draw into the X window's own
+// framebuffer instead of SDL's default, a GL texture.
+struct PacedRenderer {
+    const char* renderDriver;
+    const char* windowFramebuffer;
+};
+
 // Runs this benchmark again in paced mode on the X display named by DISPLAY, showing
-// `scene` ("title" or "night") for `seconds`; renderDriver "" lets SDL choose as the game does.
+// `scene` ("title" or "night") for `seconds`.
 PacedCpu MeasurePacedCpu(const std::string& dataFolder, const std::string& scene,
-                         const std::string& renderDriver, int seconds);
+                         const PacedRenderer& renderer, int seconds);

@@ -37,6 +37,10 @@ constexpr double kStartUpGoalMs = 300.0;
 constexpr double kNightPacedGoalPercent = 20.0;
 constexpr double kTitlePacedGoalPercent = 10.0;
 
+// SDL's own choice as the game makes it (GL, on llvmpipe without a GPU), then the
+// software renderer through SDL's default GL window texture and through X's framebuffer.
+const PacedRenderer kPacedRenderers[] = {{"", ""}, {"software", ""}, {"software", "0"}};
+
 void UseRepeatableDrivers() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -92,19 +96,19 @@ void PrintPacedRows(const Settings& settings) {
         const double goal = night ? kNightPacedGoalPercent : kTitlePacedGoalPercent;
         char goalText[32];
         std::snprintf(goalText, sizeof goalText, "<= %.0f %%", goal);
-        // "" is SDL's own choice, as the game makes it; software is the repeatable one.
-        for (const char* renderDriver : {"", "software"}) {
+        for (const PacedRenderer& renderer : kPacedRenderers) {
             const PacedCpu paced =
-                MeasurePacedCpu(HOSHIMI_DATA_DIR, scene, renderDriver, settings.pacedSeconds);
+                MeasurePacedCpu(HOSHIMI_DATA_DIR, scene, renderer, settings.pacedSeconds);
             const std::string name = std::string("CPU paced, ") + scene + " (" +
-                                     (paced.renderer.empty() ? "?" : paced.renderer) + ", " +
-                                     (paced.pacing.empty() ? "?" : paced.pacing) + ")";
+                                     (paced.renderer.empty() ? "?" : paced.renderer) +
+                                     (*renderer.windowFramebuffer != 0 ? " to X framebuffer" : "") +
+                                     ")";
             PrintPercentRow(name, paced.percentPerSecond, goalText,
                             paced.measured && paced.percentPerSecond.median <= goal);
             if (paced.measured) {
-                char note[64];
-                std::snprintf(note, sizeof note, "mean over %d s: %.1f %% of a core",
-                              settings.pacedSeconds, paced.meanPercent);
+                char note[96];
+                std::snprintf(note, sizeof note, "mean over %d s: %.1f %% of a core, paced by %s",
+                              settings.pacedSeconds, paced.meanPercent, paced.pacing.c_str());
                 PrintTableNote(note);
             }
         }

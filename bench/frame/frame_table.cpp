@@ -6,7 +6,7 @@ namespace {
 
 void PrintRow(const std::string& name, const char* median, const char* p99, const char* ratio,
               const std::string& goal, const char* verdict) {
-    std::printf("%-40s %10s %10s %13s  %-11s %s\n", name.c_str(), median, p99, ratio, goal.c_str(),
+    std::printf("%-46s %10s %10s %13s  %-11s %s\n", name.c_str(), median, p99, ratio, goal.c_str(),
                 verdict);
 }
 
