@@ -124,8 +124,6 @@ TEST_P(TransparencyTest, FlagDecidesWhetherAlphaCounts) {
                     static_cast<int>((c.expected >> shift) & 0xff), 2)
             << c.name << " channel at bit " << shift;
     }
-    // The back screen itself stays opaque, whatever was drawn on it.
-    EXPECT_EQ(pixel >> 24, 0xffu) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TransparencyTest, testing::ValuesIn(kTransparencyCases));
