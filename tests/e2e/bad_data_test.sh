@@ -41,8 +41,9 @@ damage() {
     half) head -c $((size / 2)) "$DATA/$4" >"$file" ;;
     end) head -c $((size - 100)) "$DATA/$4" >"$file" ;;
     random)
-        openssl enc -aes-128-ctr -nosalt -pass "pass:hoshimi-$seed" -pbkdf2 </dev/zero 2>/dev/null |
-            head -c "$size" >"$file"
+        # A keystream of zeros: random-looking bytes that are the same on every run.
+        (openssl enc -aes-128-ctr -nosalt -pass "pass:hoshimi-$seed" -pbkdf2 </dev/zero \
+            2>/dev/null || true) | head -c "$size" >"$file"
         ;;
     esac
 }

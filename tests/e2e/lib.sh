@@ -77,10 +77,11 @@ start_x_server() {
     xset r off
 }
 
-# Starts the game from its data folder with sound going to $WORK/audio.raw; extra
-# VAR=value arguments change its environment. Does not wait for the window.
+# Starts the game from its data folder (or $GAME_FOLDER) with sound going to
+# $WORK/audio.raw; extra VAR=value arguments change its environment. Does not wait for
+# the window.
 launch_game() {
-    (cd "$DATA" && exec env HOSHIMI_LOCK_FILE="$WORK/lock" SDL_AUDIODRIVER=disk \
+    (cd "${GAME_FOLDER:-$DATA}" && exec env HOSHIMI_LOCK_FILE="$WORK/lock" SDL_AUDIODRIVER=disk \
         SDL_DISKAUDIOFILE="$WORK/audio.raw" "$@" "$GAME") >"$WORK/game.out" 2>"$WORK/game.err" &
     game_pid=$!
 }

@@ -27,6 +27,9 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
+    // A lock of its own, so runs side by side (and a game being played) do not collide.
+    const std::string lockFile = "/tmp/hoshimi-play-" + std::to_string(getpid()) + ".lock";
+    setenv("HOSHIMI_LOCK_FILE", lockFile.c_str(), 0);
 
     AutoplayOptions options;
     options.cycles = static_cast<int>(folders.size());
@@ -40,7 +43,9 @@ int main(int argc, char** argv) {
         }
     };
     AutoplayResult result;
-    if (PlayCycles(options, result) != 0) {
+    const int status = PlayCycles(options, result);
+    unlink(lockFile.c_str());
+    if (status != 0) {
         return 1;
     }
     std::printf("play_data_folders: %d of %d cycles played\n", result.cyclesPlayed, options.cycles);
