@@ -2,6 +2,7 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
@@ -41,9 +42,26 @@ void DestroyScreen() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+// With no display at all SDL falls back to its offscreen driver, which would run the game
+// with no window anyone can see; the windowless drivers serve only when asked for by name.
+bool WindowlessDriverNotRequested() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr ||
+        (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0)) {
+        return false;
+    }
+    const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return requested == nullptr || std::strstr(requested, driver) == nullptr;
+}
+
 bool CreateScreen() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "hoshimi: cannot open a window: no display (%s)\n", SDL_GetError());
+        return false;
+    }
+    if (WindowlessDriverNotRequested()) {
+        std::fprintf(stderr, "hoshimi: cannot open a window: no display\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     // Pixel art must stay sharp if the picture is ever scaled.
