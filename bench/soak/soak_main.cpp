@@ -48,6 +48,10 @@ int main(int argc, char** argv) {
         if (cycle == 2) {
             residentAfterSecond = ResidentKibibytes();
         }
+        if (cycle == 2 || cycle % 10 == 0) {
+            std::printf("soak: after cycle %d: %ld KiB resident\n", cycle, ResidentKibibytes());
+            std::fflush(stdout);
+        }
         if (cycle == cycles) {
             residentAtEnd = ResidentKibibytes();
         }

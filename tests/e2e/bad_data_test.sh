@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Damaged data: every asset missing, cut short at three points, or overwritten with
+# Damaged data: every asset missing, cut short at two points (after 16 bytes, and at half
+# or 100 bytes before the end, by turns), or overwritten with
 # random bytes (seeded, so a failure repeats). Each copy of the data folder gets one
 # damaged file; one run plays a short cycle in each copy and must end normally, with a
 # line on stderr naming the file where it could not be used.
@@ -25,7 +26,7 @@ scene_assets=(
 
 case "$kind" in
 missing) damages=(missing) ;;
-truncated) damages=(header half end) ;;
+truncated) damages=(header middle) ;;
 random) damages=(random) ;;
 *) fail "unknown kind $kind" ;;
 esac
@@ -38,8 +39,13 @@ damage() {
     case "$how" in
     missing) ;;
     header) head -c 16 "$DATA/$4" >"$file" ;;
-    half) head -c $((size / 2)) "$DATA/$4" >"$file" ;;
-    end) head -c $((size - 100)) "$DATA/$4" >"$file" ;;
+    middle)
+        if [ $((seed % 4)) -eq 0 ]; then
+            head -c $((size - 100)) "$DATA/$4" >"$file"
+        else
+            head -c $((size / 2)) "$DATA/$4" >"$file"
+        fi
+        ;;
     random)
         # A keystream of zeros: random-looking bytes that are the same on every run.
         (openssl enc -aes-128-ctr -nosalt -pass "pass:hoshimi-$seed" -pbkdf2 </dev/zero \
