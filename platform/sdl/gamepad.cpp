@@ -82,9 +82,9 @@ bool GamepadHolds(const Gamepad& pad, int keyCode) {
 }  // namespace
 
 void OpenGamepads() {
-    // The game stands still while in the background, so pad events there move nothing;
-    // but without this SDL drops every pad event whenever no window has keyboard focus,
-    // which is always the case under the offscreen driver.
+    // Without this SDL drops pad events whenever no window has keyboard focus, which under
+    // the offscreen driver is always. While the game waits in the background the event
+    // handling ignores the pad itself.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         std::fprintf(stderr, "hoshimi: gamepads will not work: %s\n", SDL_GetError());
