@@ -54,18 +54,21 @@ damage() {
     esac
 }
 
-# Copies of the data folder, each with one asset damaged; prints the copies' folders.
+# Copies of the data folder, each with one asset damaged the way given; prints the copies'
+# folders. The seeds follow the assets' order, so a failure repeats.
 make_copies() {
-    local seed=0 asset how
+    local how=$1 seed=0 asset
+    shift
     for asset in "$@"; do
-        for how in "${damages[@]}"; do
-            seed=$((seed + 1))
+        seed=$((seed + 1))
+        [ "$how" = middle ] && seed=$((seed + 1))
+        {
             local copy="$WORK/copies/$(echo "$asset" | tr '/ ' '__')-$how"
             mkdir -p "$(dirname "$copy")"
             cp -al "$DATA" "$copy"
             damage "$copy/$asset" "$how" "$seed" "$asset"
             echo "$copy|$asset|$how"
-        done
+        }
     done
 }
 
@@ -95,7 +98,7 @@ play_copies() {
         if grep -qF "./$asset" "$WORK/cycle.err"; then
             reported=$((reported + 1))
             echo "  $asset ($how): $(grep -F "./$asset" "$WORK/cycle.err" | head -n1)"
-        elif [ "$how" = missing ] || [ "$how" = random ] || [ "$how" = header ]; then
+        elif ! { [ "$how" = middle ] && [[ "$asset" == *.ogg || "$asset" == *.wav ]]; }; then
             fail "no line names $asset ($how): $(cat "$WORK/cycle.err")"
         else
             # A sound cut short may still hold playable audio, and then it plays.
@@ -104,11 +107,16 @@ play_copies() {
     done
 }
 
+# The layer names a file that fails only once per run, so a run never sees one path twice.
 reported=0
-mapfile -t scene_copies < <(make_copies "${scene_assets[@]}")
-play_copies scenes "${scene_copies[@]}"
-mapfile -t star_copies < <(make_copies "${star_assets[@]}")
-for entry in "${star_copies[@]}"; do
-    play_copies "stars-$(basename "${entry%%|*}")" "$entry"
+played=0
+for how in "${damages[@]}"; do
+    mapfile -t scene_copies < <(make_copies "$how" "${scene_assets[@]}")
+    play_copies "scenes-$how" "${scene_copies[@]}"
+    mapfile -t star_copies < <(make_copies "$how" "${star_assets[@]}")
+    for entry in "${star_copies[@]}"; do
+        play_copies "stars-$how-$(basename "${entry%%|*}")" "$entry"
+    done
+    played=$((played + ${#scene_copies[@]} + ${#star_copies[@]}))
 done
-note "$kind: $(( ${#scene_copies[@]} + ${#star_copies[@]} )) damaged copies played through, $reported reported by name"
+note "$kind: $played damaged copies played through, $reported reported by name"
