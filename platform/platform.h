@@ -54,8 +54,8 @@ int ShutdownPlatform();
 int LoadPicture(const char* path, int flags);
 // Cuts a PNG into cellCount cells, row by row from the top left, writing one handle per
 // cell into cells. Returns 0, or -1 with every element of cells set to -1.
-int LoadPictureCells(const char* path, int cellCount, int cellsAcross, int cellsDown,
-                     int cellWidth, int cellHeight, int* cells, int flags);
+int LoadPictureCells(const char* path, int cellCount, int cellsAcross, int cellsDown, int cellWidth,
+                     int cellHeight, int* cells, int flags);
 // Draws a picture at its own size with its top-left at (x, y). transparent 1 honours
 // the alpha channel, 0 draws every pixel opaque. The current blend mode applies.
 int DrawPicture(int x, int y, int picture, int transparent);
@@ -71,8 +71,8 @@ unsigned int MakeColor(int red, int green, int blue);
 
 // A font found by face name (with Japanese coverage), size in pixels, weight
 // thickness*100, without anti-aliasing. -1 only when no font at all can be made.
-int CreateFontToHandle(const char* face, int size, int thickness, int fontType,
-                       int charSet, int edgeSize, int italic, int handle);
+int CreateFontToHandle(const char* face, int size, int thickness, int fontType, int charSet,
+                       int edgeSize, int italic, int handle);
 // Draws text with its first line's top-left at (x, y); a line feed starts a new line
 // one cell height plus one pixel lower. Only horizontal writing is supported.
 int DrawStringWithFont(int x, int y, const char* text, unsigned int color, int font,
