@@ -40,10 +40,13 @@ double TimeToFirstFrame(ChildProcess& game, double started) {
 
 }  // namespace
 
-Figure MeasureStartUp(const std::string& gamePath, const std::string& dataFolder, int runs) {
+Figure MeasureStartUp(const std::string& gamePath, const std::string& dataFolder,
+                      const std::string& videoDriver, int runs) {
     const EnvironmentChanges changes{
-        {"SDL_VIDEODRIVER", "offscreen"},    {"SDL_AUDIODRIVER", "dummy"},
-        {"SDL_RENDER_DRIVER", "software"},   {"HOSHIMI_LOCK_FILE", OwnLockFile()},
+        {"SDL_VIDEODRIVER", videoDriver},
+        {"SDL_AUDIODRIVER", "dummy"},
+        {"SDL_RENDER_DRIVER", videoDriver == "offscreen" ? "software" : ""},
+        {"HOSHIMI_LOCK_FILE", OwnLockFile()},
         {"HOSHIMI_REPORT_FIRST_FRAME", "1"},
     };
     std::vector<double> samples;
@@ -71,7 +74,6 @@ PacedCpu MeasurePacedCpu(const std::string& dataFolder, const std::string& scene
         {"SDL_VIDEODRIVER", "x11"},
         {"SDL_AUDIODRIVER", "dummy"},
         {"SDL_RENDER_DRIVER", renderer.renderDriver},
-        {"SDL_FRAMEBUFFER_ACCELERATION", renderer.windowFramebuffer},
         {"HOSHIMI_LOCK_FILE", OwnLockFile()},
     };
     PacedCpu result;
@@ -92,6 +94,9 @@ PacedCpu MeasurePacedCpu(const std::string& dataFolder, const std::string& scene
         } else if (key == "mean") {
             words >> result.meanPercent;
             result.measured = true;
+        } else if (key == "intervals") {
+            words >> result.intervals.median >> result.intervals.p99 >> result.droppedFrames;
+            result.intervals.samples = seconds * 60;
         } else if (key == "renderer") {
             words >> result.renderer;
         } else if (key == "pacing") {

@@ -6,9 +6,11 @@
 
 #include "bench/frame/figures.h"
 
-// Milliseconds of wall time from starting the game binary to its first presented frame,
-// under the offscreen driver and the software renderer.
-Figure MeasureStartUp(const std::string& gamePath, const std::string& dataFolder, int runs);
+// Milliseconds of wall time from starting the game binary to its first presented frame:
+// under the "offscreen" driver with the software renderer, or in an "x11" window on the
+// display named by DISPLAY with the renderer the game chooses.
+Figure MeasureStartUp(const std::string& gamePath, const std::string& dataFolder,
+                      const std::string& videoDriver, int runs);
 
 struct PacedCpu {
     bool measured = false;
@@ -17,14 +19,14 @@ struct PacedCpu {
     double meanPercent = 0.0;
     std::string renderer;
     std::string pacing;
+    // Frame intervals in ms, and how many of them missed a refresh.
+    Figure intervals;
+    int droppedFrames = 0;
 };
 
-// How the paced child draws: renderDriver "" lets SDL choose as the game does;
-// windowFramebuffer "0" makes the software renderer draw into the X window's own
-// framebuffer instead of SDL's default, a GL texture.
+// How the paced child draws: renderDriver "" lets the game choose.
 struct PacedRenderer {
     const char* renderDriver;
-    const char* windowFramebuffer;
 };
 
 // Runs this benchmark again in paced mode on the X display named by DISPLAY, showing

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -36,10 +37,13 @@ constexpr double kSwitchGoalMs = 50.0;
 constexpr double kStartUpGoalMs = 300.0;
 constexpr double kNightPacedGoalPercent = 20.0;
 constexpr double kTitlePacedGoalPercent = 10.0;
+constexpr double kFrameIntervalMs = 1000.0 / 60.0;
+constexpr double kIntervalMedianToleranceMs = 0.1;
+constexpr double kIntervalP99GoalMs = 17.5;
 
-// SDL's own choice as the game makes it (GL, on llvmpipe without a GPU), then the
-// software renderer through SDL's default GL window texture and through X's framebuffer.
-const PacedRenderer kPacedRenderers[] = {{"", ""}, {"software", ""}, {"software", "0"}};
+// The renderer as the game chooses it (the software one when the machine has no GPU),
+// then GL named outright, which without a GPU is drawn on the CPU by llvmpipe.
+const PacedRenderer kPacedRenderers[] = {{""}, {"opengl"}};
 
 void UseRepeatableDrivers() {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -85,6 +89,15 @@ void PrintFrameRows(const FrameCosts& costs) {
     }
 }
 
+void PrintIntervalRow(const char* scene, const PacedCpu& paced) {
+    const bool met =
+        std::abs(paced.intervals.median - kFrameIntervalMs) <= kIntervalMedianToleranceMs &&
+        paced.intervals.p99 < kIntervalP99GoalMs && paced.droppedFrames == 0;
+    PrintMillisecondRow(std::string("frame interval, ") + scene + " paced", paced.intervals, 0.0,
+                        "16.67, < 17.5", met);
+    PrintTableNote(std::to_string(paced.droppedFrames) + " frames dropped (interval over 25 ms)");
+}
+
 void PrintPacedRows(const Settings& settings) {
     if (getenv("DISPLAY") == nullptr) {
         PrintPercentRow("CPU while paced", Figure{}, "", false);
@@ -101,15 +114,20 @@ void PrintPacedRows(const Settings& settings) {
                 MeasurePacedCpu(HOSHIMI_DATA_DIR, scene, renderer, settings.pacedSeconds);
             const std::string name = std::string("CPU paced, ") + scene + " (" +
                                      (paced.renderer.empty() ? "?" : paced.renderer) +
-                                     (*renderer.windowFramebuffer != 0 ? " to X framebuffer" : "") +
+                                     (*renderer.renderDriver == 0 ? ", the game's choice" : "") +
                                      ")";
-            PrintPercentRow(name, paced.percentPerSecond, goalText,
+            // Only the game's own choice is held to the goal; the rest are for comparison.
+            const bool gamesChoice = *renderer.renderDriver == 0;
+            PrintPercentRow(name, paced.percentPerSecond, gamesChoice ? goalText : "",
                             paced.measured && paced.percentPerSecond.median <= goal);
             if (paced.measured) {
                 char note[96];
                 std::snprintf(note, sizeof note, "mean over %d s: %.1f %% of a core, paced by %s",
                               settings.pacedSeconds, paced.meanPercent, paced.pacing.c_str());
                 PrintTableNote(note);
+            }
+            if (paced.measured && gamesChoice) {
+                PrintIntervalRow(scene, paced);
             }
         }
     }
@@ -139,7 +157,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Figure startUp =
-        MeasureStartUp(HOSHIMI_GAME_PATH, HOSHIMI_DATA_DIR, settings.startUpRuns);
+        MeasureStartUp(HOSHIMI_GAME_PATH, HOSHIMI_DATA_DIR, "offscreen", settings.startUpRuns);
+    const bool xDisplay = getenv("DISPLAY") != nullptr;
+    const Figure startUpInWindow =
+        xDisplay ? MeasureStartUp(HOSHIMI_GAME_PATH, HOSHIMI_DATA_DIR, "x11", settings.startUpRuns)
+                 : Figure{};
 
     std::printf(
         "bench_frame: frames and switches: %s renderer, offscreen video, dummy audio, "
@@ -150,6 +172,10 @@ int main(int argc, char** argv) {
     PrintFrameRows(costs);
     PrintMillisecondRow("start-up to first frame (wall)", startUp, 0.0, "< 300 ms",
                         startUp.median < kStartUpGoalMs);
+    if (xDisplay) {
+        PrintMillisecondRow("start-up, X window, game's renderer", startUpInWindow, 0.0, "< 300 ms",
+                            startUpInWindow.median < kStartUpGoalMs);
+    }
     PrintPacedRows(settings);
     return 0;
 }

@@ -48,7 +48,7 @@ void PrintPercentRow(const std::string& name, const Figure& figure, const std::s
     char p99[32];
     std::snprintf(median, sizeof median, "%.1f %%", figure.median);
     std::snprintf(p99, sizeof p99, "%.1f %%", figure.p99);
-    PrintRow(name, median, p99, "", goal, Verdict(met));
+    PrintRow(name, median, p99, "", goal, goal.empty() ? "" : Verdict(met));
 }
 
 void PrintTableNote(const std::string& note) {

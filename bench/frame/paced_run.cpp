@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "bench/frame/clocks.h"
+#include "bench/frame/figures.h"
 #include "bench/frame/scene_driver.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_bench.h"
@@ -14,6 +16,8 @@ namespace {
 
 // Past the first conversation, so the night shows its plain sky and walkers.
 constexpr int kQuietNightFrame = 601;
+// An interval this long means a refresh went by without a new frame.
+constexpr double kDroppedFrameMs = 1.5 * 1000.0 / 60.0;
 
 }  // namespace
 
@@ -36,9 +40,13 @@ int RunPacedScene(const char* scene, int seconds) {
     const double wallStart = MonotonicSeconds();
     double cpuMark = cpuStart;
     double wallMark = wallStart;
+    double previousFrame = wallStart;
+    std::vector<double> intervalsMs;
     for (int second = 0; second < seconds;) {
         RunFrame(*current);
         const double now = MonotonicSeconds();
+        intervalsMs.push_back((now - previousFrame) * 1000.0);
+        previousFrame = now;
         if (now - wallMark >= 1.0) {
             const double cpu = ProcessCpuSeconds();
             std::printf("second %.2f\n", 100.0 * (cpu - cpuMark) / (now - wallMark));
@@ -47,6 +55,14 @@ int RunPacedScene(const char* scene, int seconds) {
             ++second;
         }
     }
+    // The first interval runs from before the first frame, not between two.
+    intervalsMs.erase(intervalsMs.begin());
+    int dropped = 0;
+    for (const double interval : intervalsMs) {
+        dropped += interval > kDroppedFrameMs ? 1 : 0;
+    }
+    const Figure intervals = Summarise(intervalsMs);
+    std::printf("intervals %.3f %.3f %d\n", intervals.median, intervals.p99, dropped);
     std::printf("mean %.2f\n", 100.0 * (cpuMark - cpuStart) / (wallMark - wallStart));
     std::fflush(stdout);
     current.reset();

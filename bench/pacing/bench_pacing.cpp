@@ -1,5 +1,5 @@
 // Runs paced frames of an empty loop through the SDL layer and prints how evenly they come.
-// Usage: bench_pacing [frames]   (default 600, ten seconds)
+// Usage: bench_pacing [frames]   (default 600, ten seconds; 7200 is a whole night)
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -55,6 +55,11 @@ int main(int argc, char** argv) {
     std::printf("median interval: %.3f ms\n", Percentile(intervals, 0.5));
     std::printf("p99 interval:    %.3f ms\n", Percentile(intervals, 0.99));
     std::printf("worst interval:  %.3f ms\n", intervals.back());
+    // An interval this long means a refresh went by without a new frame.
+    const double droppedAboveMs = 1.5 * 1000.0 / 60.0;
+    const auto dropped =
+        intervals.end() - std::upper_bound(intervals.begin(), intervals.end(), droppedAboveMs);
+    std::printf("frames dropped:  %td (intervals over 25 ms)\n", dropped);
     std::printf("frames per second: %.2f\n", static_cast<double>(intervals.size()) / seconds);
     return 0;
 }

@@ -41,6 +41,9 @@ bool CheckPngStructure(const std::string& bytes, std::string& reason);
 bool AcquireInstanceLock();
 void ReleaseInstanceLock();
 
+// The renderer this machine draws fastest with (renderer_choice.cpp); null when none works.
+SDL_Renderer* CreateRenderer(SDL_Window* window);
+
 // Frame pacing (frame_pacing.cpp).
 void ChooseFramePacing();
 void WaitBeforePresent();

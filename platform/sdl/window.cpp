@@ -16,18 +16,6 @@ int requestedWindowed = 1;
 int requestedWidth = 640;
 int requestedHeight = 480;
 
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    // SDL honours SDL_RENDER_DRIVER itself; the software renderer is the last resort
-    // for machines (and the offscreen driver) without a usable GPU path.
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (renderer == nullptr) {
-        renderer =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    }
-    return renderer;
-}
-
 void DestroyScreen() {
     if (gScreen.backScreen) {
         SDL_DestroyTexture(gScreen.backScreen);

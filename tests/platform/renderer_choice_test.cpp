@@ -1,0 +1,77 @@
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_bench.h"
+#include "platform/sdl/sdl_testing.h"
+#include "tests/platform/platform_test_fixture.h"
+
+namespace {
+
+struct DeviceFolderCase {
+    const char* name;
+    std::vector<const char*> entries;
+    bool hasGpu;
+};
+
+void PrintTo(const DeviceFolderCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class DeviceFolderTest : public testing::TestWithParam<DeviceFolderCase> {};
+
+TEST_P(DeviceFolderTest, OnlyRenderAndCardNodesMeanAGpu) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("hoshimi-dri-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    for (const char* entry : GetParam().entries) {
+        std::ofstream(folder / entry).put('\0');
+    }
+    EXPECT_EQ(FolderHasGpuDevice(folder.c_str()), GetParam().hasGpu);
+    std::filesystem::remove_all(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DeviceFolders, DeviceFolderTest,
+    testing::Values(DeviceFolderCase{"empty", {}, false},
+                    DeviceFolderCase{"by_path_only", {"by-path"}, false},
+                    DeviceFolderCase{"render_node", {"by-path", "renderD128"}, true},
+                    DeviceFolderCase{"card_only", {"card0"}, true}),
+    [](const testing::TestParamInfo<DeviceFolderCase>& info) { return info.param.name; });
+
+TEST(DeviceFolderTest, MissingFolderMeansNoGpu) {
+    EXPECT_FALSE(FolderHasGpuDevice("/no/such/folder/dri"));
+}
+
+// The choice itself, on whatever this machine has, with no driver named.
+class RendererChoiceTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        if (const char* named = std::getenv("SDL_RENDER_DRIVER")) {
+            named_ = named;
+            unsetenv("SDL_RENDER_DRIVER");
+        }
+        PlatformTest::SetUp();
+    }
+    void TearDown() override {
+        PlatformTest::TearDown();
+        if (!named_.empty()) {
+            setenv("SDL_RENDER_DRIVER", named_.c_str(), 1);
+        }
+    }
+    std::string named_;
+};
+
+TEST_F(RendererChoiceTest, WithoutAGpuTheSoftwareRendererDraws) {
+    if (FolderHasGpuDevice("/dev/dri")) {
+        GTEST_SKIP() << "this machine has a GPU";
+    }
+    EXPECT_STREQ(RendererName(), "software");
+}
+
+}  // namespace
