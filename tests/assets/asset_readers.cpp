@@ -71,15 +71,15 @@ DecodedAudio DecodeOggVorbis(const std::string& path) {
 
 DecodedAudio ReadPcmWav(const std::string& path) {
     DecodedAudio audio;
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wavFormat;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &wavFormat, &buffer, &length) == nullptr) {
         return audio;
     }
-    if (spec.format == AUDIO_S16LSB) {
-        audio.sampleRate = spec.freq;
-        audio.channels = spec.channels;
+    if (wavFormat.format == AUDIO_S16LSB) {
+        audio.sampleRate = wavFormat.freq;
+        audio.channels = wavFormat.channels;
         size_t count = length / 2;
         audio.samples.resize(count);
         for (size_t i = 0; i < count; ++i) {
