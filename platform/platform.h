@@ -90,8 +90,9 @@ int LoadMusicTrack(const char* path);
 int PlayMusicTrack(int music, int playType);
 // Stops this music if it is playing; harmless otherwise.
 int StopMusicTrack(int music);
-// Decodes a WAV or Ogg Vorbis clip whole, with bufferCount channels of its own; a sound
-// handle, or -1. unionHandle must be -1.
+// Loads a WAV or Ogg Vorbis clip, ready to play from its beginning, with bufferCount
+// channels of its own (a long Ogg finishes decoding over the next frames); a sound handle,
+// or -1. unionHandle must be -1.
 int LoadSoundClip(const char* path, int bufferCount, int unionHandle);
 // Plays on the clip's next channel in turn; fromStart 1 restarts that channel.
 int PlaySoundClip(int sound, int playType, int fromStart);

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/handle_table.h"
+#include "platform/sdl/ogg_clip.h"
 #include "platform/sdl/sdl_internal.h"
 
 namespace {
@@ -19,6 +20,15 @@ int LoadMusicTrack(const char* path) {
         return -1;
     }
     const std::string utf8Path = Cp932ToUtf8(path);
+    // Read once to turn a missing, cut or damaged file away with its reason; SDL_mixer would
+    // play a cut Ogg up to the cut and say nothing.
+    std::string bytes;
+    std::string reason;
+    if (!ReadWholeFile(utf8Path, bytes, reason) ||
+        (LooksLikeOgg(bytes) && !CheckOggStructure(bytes, reason))) {
+        ReportLoadFailure(utf8Path, reason.c_str());
+        return -1;
+    }
     // Streamed from the file while it plays, so a long track costs little memory.
     Mix_Music* music = Mix_LoadMUS(utf8Path.c_str());
     if (music == nullptr) {

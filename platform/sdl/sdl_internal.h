@@ -36,6 +36,8 @@ void ReportLoadFailure(const std::string& utf8Path, const char* reason);
 bool ReadWholeFile(const std::string& utf8Path, std::string& bytes, std::string& reason);
 // Whether bytes form a complete, undamaged PNG chunk sequence.
 bool CheckPngStructure(const std::string& bytes, std::string& reason);
+// Whether bytes form a complete, undamaged sequence of Ogg pages ending its stream.
+bool CheckOggStructure(const std::string& bytes, std::string& reason);
 
 // Single-instance lock (instance_lock.cpp).
 bool AcquireInstanceLock();

@@ -73,18 +73,19 @@ void FreeClip(SoundClip& clip) {
 // goes to SDL_mixer whole.
 Mix_Chunk* LoadChunk(const std::string& utf8Path, OggClipRest& rest, std::string& reason) {
     std::string bytes;
-    if (ReadWholeFile(utf8Path, bytes, reason) && LooksLikeOgg(bytes)) {
+    if (!ReadWholeFile(utf8Path, bytes, reason)) {
+        return nullptr;
+    }
+    if (LooksLikeOgg(bytes)) {
+        if (!CheckOggStructure(bytes, reason)) {
+            return nullptr;
+        }
         if (Mix_Chunk* chunk = StartOggClip(bytes, rest, reason)) {
             return chunk;
         }
-        if (Mix_Chunk* chunk = Mix_LoadWAV_RW(
-                SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)) {
-            return chunk;
-        }
-        reason = Mix_GetError();
-        return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV(utf8Path.c_str());
+    Mix_Chunk* chunk =
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (chunk == nullptr) {
         reason = Mix_GetError();
     }

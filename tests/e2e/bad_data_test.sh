@@ -48,8 +48,10 @@ damage() {
         ;;
     random)
         # A keystream of zeros: random-looking bytes that are the same on every run.
+        # openssl ends on the broken pipe once head has enough, hence the || true.
         (openssl enc -aes-128-ctr -nosalt -pass "pass:hoshimi-$seed" -pbkdf2 </dev/zero \
             2>/dev/null || true) | head -c "$size" >"$file"
+        [ -s "$file" ] || fail "no random bytes for $4: is openssl installed?"
         ;;
     esac
 }
@@ -98,11 +100,8 @@ play_copies() {
         if grep -qF "./$asset" "$WORK/cycle.err"; then
             reported=$((reported + 1))
             echo "  $asset ($how): $(grep -F "./$asset" "$WORK/cycle.err" | head -n1)"
-        elif ! { [ "$how" = middle ] && [[ "$asset" == *.ogg || "$asset" == *.wav ]]; }; then
-            fail "no line names $asset ($how): $(cat "$WORK/cycle.err")"
         else
-            # A sound cut short may still hold playable audio, and then it plays.
-            echo "  $asset ($how): used as it is"
+            fail "no line names $asset ($how): $(cat "$WORK/cycle.err")"
         fi
     done
 }

@@ -54,7 +54,7 @@ holds() { awk "BEGIN { exit !($1) }"; }
 
 require_tools() {
     local missing=0
-    for tool in Xvfb xdotool xset import convert compare sox; do
+    for tool in Xvfb xdotool xset xmessage import convert compare sox openssl; do
         command -v "$tool" >/dev/null || missing=1
     done
     if [ "$missing" -eq 1 ]; then

@@ -42,7 +42,7 @@ const FileKind kKinds[] = {
      [](const char* p) { return LoadMusicTrack(p); }},
 };
 
-enum class Damage { kMissing, kEmpty, kGarbage, kTruncated, kFolder };
+enum class Damage { kMissing, kEmpty, kGarbage, kTruncated, kCutInData, kFolder };
 
 const char* DamageName(Damage damage) {
     switch (damage) {
@@ -54,6 +54,8 @@ const char* DamageName(Damage damage) {
             return "garbage";
         case Damage::kTruncated:
             return "truncated";
+        case Damage::kCutInData:
+            return "cut_in_data";
         case Damage::kFolder:
             return "folder";
     }
@@ -83,6 +85,12 @@ TEST_P(BadFileTest, FailsWithOneLineNamingTheFile) {
             WriteBytes(path, whole.substr(0, std::min<std::size_t>(whole.size() / 2, 60)));
             break;
         }
+        case Damage::kCutInData: {
+            kind.writeGood(path);
+            const std::string whole = ReadBytes(path);
+            WriteBytes(path, whole.substr(0, whole.size() * 3 / 4));
+            break;
+        }
         case Damage::kFolder:
             std::filesystem::create_directory(path);
             break;
@@ -100,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BadFileTest,
                          testing::Combine(testing::Range(0, static_cast<int>(std::size(kKinds))),
                                           testing::Values(Damage::kMissing, Damage::kEmpty,
                                                           Damage::kGarbage, Damage::kTruncated,
-                                                          Damage::kFolder)),
+                                                          Damage::kCutInData, Damage::kFolder)),
                          [](const testing::TestParamInfo<BadFileTest::ParamType>& info) {
                              std::string name = std::string(kKinds[std::get<0>(info.param)].name) +
                                                 "_" + DamageName(std::get<1>(info.param));
@@ -130,3 +138,18 @@ TEST_F(PlatformTest, JapanesePathsAreReadAsCp932) {
 }
 
 }  // namespace
+
+// Damage an Ogg page's checksum would catch but its decoder would play through.
+TEST_F(PlatformTest, OggWithAChangedByteIsTurnedAway) {
+    const std::string path = PathOf("changed.ogg");
+    WriteOgg(path, 0.5);
+    std::string bytes = ReadBytes(path);
+    bytes[bytes.size() * 2 / 3] ^= 0x10;
+    WriteBytes(path, bytes);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(LoadSoundClip(path.c_str(), 1, -1), -1);
+    EXPECT_EQ(LoadMusicTrack(path.c_str()), -1);
+    const std::string output = testing::internal::GetCapturedStderr();
+    EXPECT_NE(output.find("damaged Ogg page"), std::string::npos) << output;
+}

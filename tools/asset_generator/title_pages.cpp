@@ -22,7 +22,7 @@ const Color kHintText = Rgb(255, 222, 160);
 
 float TitleHillY(float x) {
     float d = (x - 440) / 250;
-    return 352 + d * d * 95 + 1.2f * std::sin(x * 0.07f);
+    return 404 + d * d * 95 + 1.2f * std::sin(x * 0.07f);
 }
 
 void PaintPrompt(Canvas& canvas, TextPainter& text, const std::string& prompt, int y) {
