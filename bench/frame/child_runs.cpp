@@ -95,8 +95,8 @@ PacedCpu MeasurePacedCpu(const std::string& dataFolder, const std::string& scene
             words >> result.meanPercent;
             result.measured = true;
         } else if (key == "intervals") {
-            words >> result.intervals.median >> result.intervals.p99 >> result.droppedFrames;
-            result.intervals.samples = seconds * 60;
+            words >> result.intervals.median >> result.intervals.p99 >> result.droppedFrames >>
+                result.intervals.samples;
         } else if (key == "renderer") {
             words >> result.renderer;
         } else if (key == "pacing") {

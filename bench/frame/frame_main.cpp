@@ -112,12 +112,11 @@ void PrintPacedRows(const Settings& settings) {
         for (const PacedRenderer& renderer : kPacedRenderers) {
             const PacedCpu paced =
                 MeasurePacedCpu(HOSHIMI_DATA_DIR, scene, renderer, settings.pacedSeconds);
-            const std::string name = std::string("CPU paced, ") + scene + " (" +
-                                     (paced.renderer.empty() ? "?" : paced.renderer) +
-                                     (*renderer.renderDriver == 0 ? ", the game's choice" : "") +
-                                     ")";
             // Only the game's own choice is held to the goal; the rest are for comparison.
             const bool gamesChoice = *renderer.renderDriver == 0;
+            const std::string name = std::string("CPU paced, ") + scene + " (" +
+                                     (paced.renderer.empty() ? "?" : paced.renderer) +
+                                     (gamesChoice ? ", the game's choice" : "") + ")";
             PrintPercentRow(name, paced.percentPerSecond, gamesChoice ? goalText : "",
                             paced.measured && paced.percentPerSecond.median <= goal);
             if (paced.measured) {

@@ -62,7 +62,8 @@ int RunPacedScene(const char* scene, int seconds) {
         dropped += interval > kDroppedFrameMs ? 1 : 0;
     }
     const Figure intervals = Summarise(intervalsMs);
-    std::printf("intervals %.3f %.3f %d\n", intervals.median, intervals.p99, dropped);
+    std::printf("intervals %.3f %.3f %d %d\n", intervals.median, intervals.p99, dropped,
+                intervals.samples);
     std::printf("mean %.2f\n", 100.0 * (cpuMark - cpuStart) / (wallMark - wallStart));
     std::fflush(stdout);
     current.reset();

@@ -3,6 +3,6 @@
 #pragma once
 
 // scene is "title" or "night". Prints "renderer", "pacing", one "second" line per second,
-// an "intervals" line (median and p99 frame interval in ms, frames dropped) and a closing
-// "mean" line, each with its values; 0, or 1 when the platform cannot start.
+// an "intervals" line (median and p99 frame interval in ms, frames dropped, intervals) and a
+// closing "mean" line, each with its values; 0, or 1 when the platform cannot start.
 int RunPacedScene(const char* scene, int seconds);
