@@ -62,10 +62,13 @@ require_tools() {
     fi
 }
 
-# An X server of our own on the first free display, without auto-repeat.
+# An X server of our own on the first free display, without auto-repeat. -noreset: the
+# server would otherwise reset when xset, its first client, leaves, and refuse a game
+# connecting in that moment.
 start_x_server() {
     require_tools
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
+        2>"$WORK/xvfb.log" &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$WORK/display" ] && break
