@@ -109,5 +109,3 @@ int ReleaseFont(int font);
 int ReleaseMusicTrack(int music);
 // Frees a sound clip once all of its channels are silent; the handle is dead at once.
 int ReleaseSoundClip(int sound);
-// 1 (the default) paces PresentScreen to 60 frames per second; 0 returns at once.
-int SetFramePacing(int enabled);

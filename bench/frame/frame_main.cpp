@@ -18,8 +18,8 @@
 #include "bench/frame/frame_table.h"
 #include "bench/frame/paced_run.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_bench.h"
-#include "platform/sdl/sdl_testing.h"
+#include "platform/probes/bench_probes.h"
+#include "platform/probes/testing_probes.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "bench/frame/figures.h"
 #include "bench/frame/scene_driver.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_bench.h"
-#include "platform/sdl/sdl_testing.h"
+#include "platform/probes/bench_probes.h"
+#include "platform/probes/testing_probes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
-#include "platform/sdl/sdl_bench.h"
+#include "platform/probes/bench_probes.h"
 #include "screens/result.h"
 #include "screens/title.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sdl/sdl_testing.h"
+#include "platform/probes/testing_probes.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
+#include "platform/probes/bench_probes.h"
 #include "screens/result.h"
 #include "screens/title.h"
 #include "shell/scene_cycle.h"

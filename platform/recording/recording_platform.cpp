@@ -1,3 +1,4 @@
+// The recording double: every platform call remembered, frame by frame, nothing drawn.
 #include "platform/recording/recording_platform.h"
 
 #include <cstdarg>
@@ -290,9 +291,4 @@ int ReleaseMusicTrack(int music) {
 
 int ReleaseSoundClip(int sound) {
     return recording::Release("ReleaseSoundClip", sound, HandleKind::kSound);
-}
-
-int SetFramePacing(int enabled) {
-    recording::Record("SetFramePacing", {enabled});
-    return 0;
 }

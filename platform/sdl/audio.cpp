@@ -1,7 +1,7 @@
+// Opening the sound device, and the game standing silent without one.
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 
-#include <cstdio>
 #include <string>
 
 #include "platform/sdl/sdl_internal.h"
@@ -69,7 +69,7 @@ void OpenAudio() {
     }
     // The game runs just the same without a sound card; the dummy driver keeps
     // SDL_mixer's timing and channels real, so only the speaker is missing.
-    std::fprintf(stderr, "hoshimi: no sound device (%s); playing silently\n", reason.c_str());
+    ReportProblem("no sound device (%s); playing silently", reason.c_str());
     std::string dummyReason;
     audioOpen = TryOpen("dummy", dummyReason);
 }

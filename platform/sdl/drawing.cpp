@@ -1,3 +1,4 @@
+// Drawing pictures and rectangles on the back screen, with the blend mode in force.
 #include <algorithm>
 
 #include "platform/platform.h"

@@ -1,3 +1,4 @@
+// Window messages: closing, focus (the game holds still in the background), keys and pads.
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
 

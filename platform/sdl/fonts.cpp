@@ -1,12 +1,10 @@
-#include <fontconfig/fontconfig.h>
-
+// Fonts made from face names, and the default font of DrawFormattedText.
 #include <algorithm>
-#include <cstdio>
 
 #include "platform/platform.h"
-#include "platform/sdl/handle_table.h"
-#include "platform/sdl/sdl_testing.h"
 #include "platform/sdl/text_internal.h"
+
+HandleTable<Font> gFonts;
 
 namespace {
 
@@ -14,7 +12,6 @@ constexpr int kDefaultSize = 16;
 constexpr int kDefaultThickness = 6;
 constexpr int kSemiboldWeight = 600;
 
-HandleTable<Font> fonts;
 int defaultFont = -1;
 
 int MakeFont(const std::string& face, int size, int thickness, int italic) {
@@ -34,20 +31,19 @@ int MakeFont(const std::string& face, int size, int thickness, int italic) {
     }
     TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.faceIndex);
     if (font == nullptr) {
-        std::fprintf(stderr, "hoshimi: cannot open the font %s: %s\n", file.path.c_str(),
-                     TTF_GetError());
+        ReportProblem("cannot open the font %s: %s", file.path.c_str(), TTF_GetError());
         return -1;
     }
     int style = TTF_STYLE_NORMAL;
     // Most free Japanese faces come in one weight only; thick text is emboldened instead.
-    if (weight >= kSemiboldWeight && FcWeightToOpenType(file.fontconfigWeight) < kSemiboldWeight) {
+    if (weight >= kSemiboldWeight && file.weight < kSemiboldWeight) {
         style |= TTF_STYLE_BOLD;
     }
     if (italic) {
         style |= TTF_STYLE_ITALIC;
     }
     TTF_SetFontStyle(font, style);
-    return fonts.Add(Font{font, TTF_FontHeight(font) + 1, file.family});
+    return gFonts.Add(Font{font, TTF_FontHeight(font) + 1, file.family});
 }
 
 void CloseFont(Font& font) {
@@ -60,7 +56,7 @@ void CloseFont(Font& font) {
 }  // namespace
 
 Font* FindFont(int handle) {
-    return fonts.Find(handle);
+    return gFonts.Find(handle);
 }
 
 int DefaultFontHandle() {
@@ -78,24 +74,19 @@ int CreateFontToHandle(const char* face, int size, int thickness, int, int, int,
 }
 
 int ReleaseFont(int font) {
-    Font* found = fonts.Find(font);
+    Font* found = gFonts.Find(font);
     if (found == nullptr || font == defaultFont) {
         return -1;
     }
     ForgetRenderedLines(font);
     CloseFont(*found);
-    fonts.Remove(font);
+    gFonts.Remove(font);
     return 0;
 }
 
 void ReleaseAllFonts() {
     ForgetAllRenderedLines();
-    fonts.ForEach([](int, Font& font) { CloseFont(font); });
-    fonts.Clear();
+    gFonts.ForEach([](int, Font& font) { CloseFont(font); });
+    gFonts.Clear();
     defaultFont = -1;
-}
-
-std::string FontFamilyName(int font) {
-    const Font* found = fonts.Find(font);
-    return found ? found->family : std::string();
 }

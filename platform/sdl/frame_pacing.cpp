@@ -1,3 +1,4 @@
+// Frame pacing: vsync where the display really runs at 60 Hz, a sleeping limiter elsewhere.
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -8,23 +9,19 @@
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
-#include "platform/sdl/sdl_testing.h"
+
+FramePacingState gFramePacing;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using std::chrono::nanoseconds;
 
-enum class Pacing { kLimiter, kVsync };
-
 constexpr std::int64_t kFramesPerSecond = 60;
 constexpr nanoseconds kSecond = std::chrono::seconds(1);
 // Under vsync, a present that returns this fast means the display stopped waiting
 // (a hidden window, a compositor that drops vsync), so the game must not race.
 constexpr nanoseconds kShortestVsyncFrame = kSecond / 90;
-
-bool pacingEnabled = true;
-Pacing pacing = Pacing::kLimiter;
 
 // The limiter's deadlines are counted from an origin, so rounding never accumulates.
 bool limiterStarted = false;
@@ -96,20 +93,21 @@ bool VsyncReallyWaits() {
     return median >= kSecond / 62 && median <= kSecond / 58;
 }
 
+}  // namespace
+
 void ApplyVsync() {
     if (PlatformIsRunning()) {
-        SDL_RenderSetVSync(gScreen.renderer, pacingEnabled && pacing == Pacing::kVsync ? 1 : 0);
+        const bool vsync = gFramePacing.enabled && gFramePacing.method == PacingMethod::kVsync;
+        SDL_RenderSetVSync(gScreen.renderer, vsync ? 1 : 0);
     }
 }
 
-}  // namespace
-
 void ChooseFramePacing() {
-    pacing = Pacing::kLimiter;
+    gFramePacing.method = PacingMethod::kLimiter;
     const char* forced = std::getenv("HOSHIMI_PACING");
     const bool limiterForced = forced != nullptr && std::strcmp(forced, "limiter") == 0;
     if (!limiterForced && DriverCanSync() && DisplayRefreshesAt60() && VsyncReallyWaits()) {
-        pacing = Pacing::kVsync;
+        gFramePacing.method = PacingMethod::kVsync;
     }
     ApplyVsync();
     RestartFramePacing();
@@ -121,31 +119,17 @@ void RestartFramePacing() {
 }
 
 void WaitBeforePresent() {
-    if (pacingEnabled && pacing == Pacing::kLimiter) {
+    if (gFramePacing.enabled && gFramePacing.method == PacingMethod::kLimiter) {
         LimitFrameRate();
     }
 }
 
 void WaitAfterPresent() {
-    if (pacingEnabled && pacing == Pacing::kVsync) {
+    if (gFramePacing.enabled && gFramePacing.method == PacingMethod::kVsync) {
         const Clock::time_point earliest = lastPresent + kShortestVsyncFrame;
         if (Clock::now() < earliest) {
             WaitUntil(earliest);
         }
     }
     lastPresent = Clock::now();
-}
-
-const char* FramePacingMethod() {
-    if (!pacingEnabled) {
-        return "off";
-    }
-    return pacing == Pacing::kVsync ? "vsync" : "limiter";
-}
-
-int SetFramePacing(int enabled) {
-    pacingEnabled = enabled != 0;
-    ApplyVsync();
-    RestartFramePacing();
-    return 0;
 }

@@ -1,5 +1,4 @@
-#include <cstdio>
-
+// Full screen and back on F11 or Alt+Enter.
 #include "platform/sdl/sdl_internal.h"
 
 namespace {
@@ -21,7 +20,7 @@ void EnterFullscreen(SDL_Window* window) {
     SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
     // Borderless on the window's own display, at the desktop's mode: no mode switch.
     if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
-        std::fprintf(stderr, "hoshimi: cannot go full screen: %s\n", SDL_GetError());
+        ReportProblem("cannot go full screen: %s", SDL_GetError());
         return;
     }
     SDL_ShowCursor(SDL_DISABLE);

@@ -1,12 +1,14 @@
+// Gamepads: the d-pad, the left stick and two buttons stand for the game's keys.
 #include <array>
-#include <cstdio>
 #include <iterator>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl/gamepad_table.h"
 #include "platform/sdl/held_latch.h"
 #include "platform/sdl/sdl_internal.h"
-#include "platform/sdl/sdl_testing.h"
+
+std::vector<Gamepad> gGamepads;
 
 namespace {
 
@@ -34,30 +36,17 @@ constexpr StickBinding kStickBindings[] = {
     {kKeyLeft, SDL_CONTROLLER_AXIS_LEFTX, -1},
     {kKeyRight, SDL_CONTROLLER_AXIS_LEFTX, 1},
 };
-constexpr std::size_t kStickDirections = std::size(kStickBindings);
+static_assert(std::size(kStickBindings) == kStickDirections);
 
 // A worn stick rests a little off centre; the gap between the two thresholds keeps
 // a stick held near the edge from flickering between pressed and released.
 constexpr int kStickPressThreshold = 8000;
 constexpr int kStickReleaseThreshold = 6000;
 
-struct StickDirection {
-    HeldLatch latch;
-    bool engaged = false;
-};
-
-struct Gamepad {
-    SDL_JoystickID id = -1;
-    SDL_GameController* controller = nullptr;
-    std::array<HeldLatch, SDL_CONTROLLER_BUTTON_MAX> buttons{};
-    std::array<StickDirection, kStickDirections> stick{};
-};
-
 bool subsystemStarted = false;
-std::vector<Gamepad> gamepads;
 
 Gamepad* FindGamepad(SDL_JoystickID id) {
-    for (Gamepad& pad : gamepads) {
+    for (Gamepad& pad : gGamepads) {
         if (pad.id == id) {
             return &pad;
         }
@@ -87,7 +76,7 @@ void OpenGamepads() {
     // handling ignores the pad itself.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        std::fprintf(stderr, "hoshimi: gamepads will not work: %s\n", SDL_GetError());
+        ReportProblem("gamepads will not work: %s", SDL_GetError());
         return;
     }
     subsystemStarted = true;
@@ -95,10 +84,10 @@ void OpenGamepads() {
 }
 
 void CloseGamepads() {
-    for (Gamepad& pad : gamepads) {
+    for (Gamepad& pad : gGamepads) {
         SDL_GameControllerClose(pad.controller);
     }
-    gamepads.clear();
+    gGamepads.clear();
     if (subsystemStarted) {
         SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
         subsystemStarted = false;
@@ -116,21 +105,21 @@ void AddGamepad(int deviceIndex) {
     }
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (controller == nullptr) {
-        std::fprintf(stderr, "hoshimi: cannot use the gamepad %s: %s\n",
-                     SDL_GameControllerNameForIndex(deviceIndex), SDL_GetError());
+        const char* name = SDL_GameControllerNameForIndex(deviceIndex);
+        ReportProblem("cannot use the gamepad %s: %s", name ? name : "(unnamed)", SDL_GetError());
         return;
     }
     Gamepad pad;
     pad.id = id;
     pad.controller = controller;
-    gamepads.push_back(pad);
+    gGamepads.push_back(pad);
 }
 
 void RemoveGamepad(SDL_JoystickID id) {
-    for (auto pad = gamepads.begin(); pad != gamepads.end(); ++pad) {
+    for (auto pad = gGamepads.begin(); pad != gGamepads.end(); ++pad) {
         if (pad->id == id) {
             SDL_GameControllerClose(pad->controller);
-            gamepads.erase(pad);
+            gGamepads.erase(pad);
             return;
         }
     }
@@ -170,7 +159,7 @@ void SetPadAxis(SDL_JoystickID id, int axis, int value) {
 }
 
 void StartPadFrame() {
-    for (Gamepad& pad : gamepads) {
+    for (Gamepad& pad : gGamepads) {
         for (HeldLatch& button : pad.buttons) {
             button.StartFrame();
         }
@@ -181,21 +170,17 @@ void StartPadFrame() {
 }
 
 void ForgetPadControls() {
-    for (Gamepad& pad : gamepads) {
+    for (Gamepad& pad : gGamepads) {
         pad.buttons.fill(HeldLatch{});
         pad.stick.fill(StickDirection{});
     }
 }
 
 bool PadHolds(int keyCode) {
-    for (const Gamepad& pad : gamepads) {
+    for (const Gamepad& pad : gGamepads) {
         if (GamepadHolds(pad, keyCode)) {
             return true;
         }
     }
     return false;
-}
-
-int OpenGamepadCount() {
-    return static_cast<int>(gamepads.size());
 }

@@ -1,3 +1,4 @@
+// The held state of the game's keys, from key events, as IsKeyDown reports it.
 #include <array>
 
 #include "platform/platform.h"

@@ -1,3 +1,4 @@
+// Music tracks, streamed by SDL_mixer; one plays at a time.
 #include <SDL_mixer.h>
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "platform/sdl/handle_table.h"
 #include "platform/sdl/ogg_clip.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/system/asset_files.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// Turning away cut or damaged Ogg files before a decoder plays them up to the damage.
 #include <array>
 #include <cstdint>
 #include <cstring>

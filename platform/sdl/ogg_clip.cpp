@@ -1,3 +1,4 @@
+// Decoding an Ogg Vorbis clip a slice at a time, so a long clip plays at once.
 #include "platform/sdl/ogg_clip.h"
 
 #include <vorbis/vorbisfile.h>

@@ -1,3 +1,4 @@
+// Loading PNG pictures and cutting them into cells.
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "platform/platform.h"
 #include "platform/sdl/handle_table.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/system/asset_files.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// Turning away cut or damaged PNG files before libpng complains of them on its own.
 #include <array>
 #include <cstdint>
 #include <cstring>

@@ -1,40 +1,7 @@
-#include <algorithm>
-#include <cstdint>
-
+// Showing the back screen in a window of any size, then waiting for the next frame.
 #include "platform/platform.h"
-#include "platform/sdl/present_layout.h"
-#include "platform/sdl/sdl_bench.h"
+#include "platform/present_layout.h"
 #include "platform/sdl/sdl_internal.h"
-
-PresentLayout ComputePresentLayout(int screenWidth, int screenHeight, int outputWidth,
-                                   int outputHeight) {
-    PresentLayout layout;
-    if (screenWidth <= 0 || screenHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) {
-        return layout;
-    }
-    const int wholeScale = std::min(outputWidth / screenWidth, outputHeight / screenHeight);
-    if (wholeScale >= 2) {
-        layout.width = screenWidth * wholeScale;
-        layout.height = screenHeight * wholeScale;
-    } else {
-        // Compared as cross products so that no rounding decides which side touches.
-        const std::int64_t widthBound = std::int64_t{outputWidth} * screenHeight;
-        const std::int64_t heightBound = std::int64_t{outputHeight} * screenWidth;
-        if (widthBound <= heightBound) {
-            layout.width = outputWidth;
-            layout.height = static_cast<int>((widthBound + screenWidth / 2) / screenWidth);
-        } else {
-            layout.height = outputHeight;
-            layout.width = static_cast<int>((heightBound + screenHeight / 2) / screenHeight);
-        }
-        layout.width = std::max(layout.width, 1);
-        layout.height = std::max(layout.height, 1);
-        layout.smooth = layout.width != screenWidth || layout.height != screenHeight;
-    }
-    layout.x = (outputWidth - layout.width) / 2;
-    layout.y = (outputHeight - layout.height) / 2;
-    return layout;
-}
 
 namespace {
 

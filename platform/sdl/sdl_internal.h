@@ -3,8 +3,10 @@
 
 #include <SDL.h>
 
-#include <cstddef>
 #include <string>
+
+#include "platform/system/messages.h"
+#include "platform/system/text_encoding.h"
 
 struct SdlScreen {
     SDL_Window* window = nullptr;
@@ -26,27 +28,31 @@ inline bool PlatformIsRunning() {
 Uint8 CurrentDrawOpacity();
 void ResetBlendMode();
 
-// CP932 bytes to UTF-8; undecodable bytes become '?'. A trailing half character is dropped.
-std::string Cp932ToUtf8(const char* bytes, std::size_t length);
-std::string Cp932ToUtf8(const char* text);
-
-// One line on stderr per path, so a missing file cannot flood the terminal every scene.
+// One line per path and run, so a missing file cannot flood the log every scene.
 void ReportLoadFailure(const std::string& utf8Path, const char* reason);
-// A whole regular file of sane size; the reason when it cannot be read.
-bool ReadWholeFile(const std::string& utf8Path, std::string& bytes, std::string& reason);
 // Whether bytes form a complete, undamaged PNG chunk sequence.
 bool CheckPngStructure(const std::string& bytes, std::string& reason);
 // Whether bytes form a complete, undamaged sequence of Ogg pages ending its stream.
 bool CheckOggStructure(const std::string& bytes, std::string& reason);
 
-// Single-instance lock (instance_lock.cpp).
-bool AcquireInstanceLock();
-void ReleaseInstanceLock();
-
-// The renderer this machine draws fastest with (renderer_choice.cpp); null when none works.
+// The renderer this machine draws fastest with (renderer.cpp); null when none works.
 SDL_Renderer* CreateRenderer(SDL_Window* window);
 
+// Called after every present; the first one prints its monotonic time on stderr when
+// HOSHIMI_REPORT_FIRST_FRAME is set, so a benchmark that started the process can time its
+// start-up (first_frame_report.cpp).
+void ReportFirstPresent();
+
 // Frame pacing (frame_pacing.cpp).
+enum class PacingMethod { kLimiter, kVsync };
+struct FramePacingState {
+    // Off only for tests and benchmarks that run frames as fast as they can.
+    bool enabled = true;
+    PacingMethod method = PacingMethod::kLimiter;
+};
+extern FramePacingState gFramePacing;
+// Tells the renderer whether to wait for vsync, after gFramePacing changed.
+void ApplyVsync();
 void ChooseFramePacing();
 void WaitBeforePresent();
 void WaitAfterPresent();

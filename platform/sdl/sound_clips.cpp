@@ -1,3 +1,4 @@
+// Sound clips: loading, playing on channels of their own, releasing once silent.
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -5,42 +6,30 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sdl/handle_table.h"
-#include "platform/sdl/ogg_clip.h"
-#include "platform/sdl/sdl_bench.h"
 #include "platform/sdl/sdl_internal.h"
-#include "platform/sdl/sdl_testing.h"
+#include "platform/sdl/sound_clip_table.h"
+#include "platform/system/asset_files.h"
+
+HandleTable<SoundClip> gSoundClips;
+std::vector<SoundClip> gReleasedClips;
+int gAllocatedChannels = 0;
 
 namespace {
 
 // Enough for any sensible number of overlapping plays, and a bound on channels.
 constexpr int kMostChannelsPerClip = 16;
 
-struct SoundClip {
-    Mix_Chunk* chunk = nullptr;
-    // The part of an Ogg clip still to decode, a slice per frame; null once it is whole.
-    OggClipRest rest;
-    // Mixer channels that belong to this clip alone, played in turn.
-    std::vector<int> channels;
-    std::vector<bool> looping;
-    std::size_t nextChannel = 0;
-};
-
-HandleTable<SoundClip> clips;
-// Released clips whose last plays are still sounding.
-std::vector<SoundClip> releasedClips;
 // Mixer channels not owned by any clip; the mixer only ever grows its channel count.
 std::vector<int> freeChannels;
-int allocatedChannels = 0;
 
 bool TakeChannels(int count, std::vector<int>& taken) {
     if (static_cast<int>(freeChannels.size()) < count) {
-        const int wanted = allocatedChannels + count - static_cast<int>(freeChannels.size());
+        const int wanted = gAllocatedChannels + count - static_cast<int>(freeChannels.size());
         const int allocated = Mix_AllocateChannels(wanted);
-        for (int channel = allocatedChannels; channel < allocated; ++channel) {
+        for (int channel = gAllocatedChannels; channel < allocated; ++channel) {
             freeChannels.push_back(channel);
         }
-        allocatedChannels = std::max(allocatedChannels, allocated);
+        gAllocatedChannels = std::max(gAllocatedChannels, allocated);
         if (static_cast<int>(freeChannels.size()) < count) {
             return false;
         }
@@ -114,11 +103,11 @@ int LoadSoundClip(const char* path, int bufferCount, int) {
         return -1;
     }
     clip.looping.assign(clip.channels.size(), false);
-    return clips.Add(std::move(clip));
+    return gSoundClips.Add(std::move(clip));
 }
 
 int PlaySoundClip(int sound, int playType, int fromStart) {
-    SoundClip* clip = clips.Find(sound);
+    SoundClip* clip = gSoundClips.Find(sound);
     if (clip == nullptr) {
         return -1;
     }
@@ -135,7 +124,7 @@ int PlaySoundClip(int sound, int playType, int fromStart) {
 }
 
 int StopSoundClip(int sound) {
-    SoundClip* clip = clips.Find(sound);
+    SoundClip* clip = gSoundClips.Find(sound);
     if (clip == nullptr) {
         return -1;
     }
@@ -146,7 +135,7 @@ int StopSoundClip(int sound) {
 }
 
 int ReleaseSoundClip(int sound) {
-    SoundClip* clip = clips.Find(sound);
+    SoundClip* clip = gSoundClips.Find(sound);
     if (clip == nullptr) {
         return -1;
     }
@@ -156,15 +145,15 @@ int ReleaseSoundClip(int sound) {
             Mix_HaltChannel(clip->channels[slot]);
         }
     }
-    releasedClips.push_back(std::move(*clip));
-    clips.Remove(sound);
+    gReleasedClips.push_back(std::move(*clip));
+    gSoundClips.Remove(sound);
     FreeSilentReleasedClips();
     return 0;
 }
 
 // Runs on the game's thread: freeing a chunk from SDL_mixer's callback would race the mixer.
 void FreeSilentReleasedClips() {
-    std::erase_if(releasedClips, [](SoundClip& clip) {
+    std::erase_if(gReleasedClips, [](SoundClip& clip) {
         if (!IsSilent(clip)) {
             return false;
         }
@@ -179,40 +168,18 @@ void ContinueSoundDecoding() {
             clip.rest.reset();
         }
     };
-    clips.ForEach([&](int, SoundClip& clip) { decodeMore(clip); });
+    gSoundClips.ForEach([&](int, SoundClip& clip) { decodeMore(clip); });
     // A released clip may still be sounding through its last play.
-    std::for_each(releasedClips.begin(), releasedClips.end(), decodeMore);
-}
-
-int SoundClipsStillDecoding() {
-    int decoding = 0;
-    clips.ForEach([&](int, SoundClip& clip) { decoding += clip.rest ? 1 : 0; });
-    for (const SoundClip& clip : releasedClips) {
-        decoding += clip.rest ? 1 : 0;
-    }
-    return decoding;
+    std::for_each(gReleasedClips.begin(), gReleasedClips.end(), decodeMore);
 }
 
 void ReleaseAllSoundClips() {
-    clips.ForEach([](int, SoundClip& clip) { FreeClip(clip); });
-    clips.Clear();
-    for (SoundClip& clip : releasedClips) {
+    gSoundClips.ForEach([](int, SoundClip& clip) { FreeClip(clip); });
+    gSoundClips.Clear();
+    for (SoundClip& clip : gReleasedClips) {
         FreeClip(clip);
     }
-    releasedClips.clear();
+    gReleasedClips.clear();
     freeChannels.clear();
-    allocatedChannels = 0;
-}
-
-std::vector<int> SoundClipChannels(int sound) {
-    const SoundClip* clip = clips.Find(sound);
-    return clip ? clip->channels : std::vector<int>();
-}
-
-int PendingSoundClipReleases() {
-    return static_cast<int>(releasedClips.size());
-}
-
-int MixerChannelCount() {
-    return allocatedChannels;
+    gAllocatedChannels = 0;
 }

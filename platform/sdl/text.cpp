@@ -1,3 +1,4 @@
+// Drawing and measuring CP932 text, one cached texture per line.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>

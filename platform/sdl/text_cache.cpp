@@ -1,9 +1,11 @@
+// The cache of rendered text lines.
 #include <list>
 #include <map>
 #include <utility>
 
-#include "platform/sdl/sdl_testing.h"
 #include "platform/sdl/text_internal.h"
+
+std::list<CachedLine> gCachedLines;
 
 namespace {
 
@@ -14,16 +16,9 @@ constexpr std::size_t kCapacity = 256;
 
 using Key = std::pair<int, std::string>;
 
-struct Entry {
-    Key key;
-    RenderedLine line;
-};
+std::map<Key, std::list<CachedLine>::iterator> entryByKey;
 
-// Most recently used first.
-std::list<Entry> entries;
-std::map<Key, std::list<Entry>::iterator> entryByKey;
-
-void Destroy(const Entry& entry) {
+void Destroy(const CachedLine& entry) {
     if (entry.line.texture) {
         SDL_DestroyTexture(entry.line.texture);
     }
@@ -57,29 +52,29 @@ RenderedLine Render(const Font& font, const std::string& cp932Line) {
 RenderedLine RenderLine(int fontHandle, const Font& font, const std::string& cp932Line) {
     Key key{fontHandle, cp932Line};
     if (auto known = entryByKey.find(key); known != entryByKey.end()) {
-        entries.splice(entries.begin(), entries, known->second);
+        gCachedLines.splice(gCachedLines.begin(), gCachedLines, known->second);
         return known->second->line;
     }
     const RenderedLine line = Render(font, cp932Line);
     if (line.texture == nullptr) {
         return line;
     }
-    if (entries.size() >= kCapacity) {
-        Destroy(entries.back());
-        entryByKey.erase(entries.back().key);
-        entries.pop_back();
+    if (gCachedLines.size() >= kCapacity) {
+        Destroy(gCachedLines.back());
+        entryByKey.erase(gCachedLines.back().key);
+        gCachedLines.pop_back();
     }
-    entries.push_front(Entry{key, line});
-    entryByKey.emplace(std::move(key), entries.begin());
+    gCachedLines.push_front(CachedLine{key, line});
+    entryByKey.emplace(std::move(key), gCachedLines.begin());
     return line;
 }
 
 void ForgetRenderedLines(int fontHandle) {
-    for (auto entry = entries.begin(); entry != entries.end();) {
+    for (auto entry = gCachedLines.begin(); entry != gCachedLines.end();) {
         if (entry->key.first == fontHandle) {
             Destroy(*entry);
             entryByKey.erase(entry->key);
-            entry = entries.erase(entry);
+            entry = gCachedLines.erase(entry);
         } else {
             ++entry;
         }
@@ -87,13 +82,9 @@ void ForgetRenderedLines(int fontHandle) {
 }
 
 void ForgetAllRenderedLines() {
-    for (const Entry& entry : entries) {
+    for (const CachedLine& entry : gCachedLines) {
         Destroy(entry);
     }
-    entries.clear();
+    gCachedLines.clear();
     entryByKey.clear();
-}
-
-std::size_t RenderedLineCount() {
-    return entries.size();
 }

@@ -3,20 +3,13 @@
 
 #include <SDL_ttf.h>
 
+#include <list>
 #include <string>
+#include <utility>
 
+#include "platform/sdl/handle_table.h"
 #include "platform/sdl/sdl_internal.h"
-
-struct FontFile {
-    std::string path;
-    int faceIndex = 0;
-    std::string family;
-    int fontconfigWeight = 0;
-};
-
-// The installed font nearest to a face name (UTF-8), covering kana when any font does.
-// An empty path means no font at all is installed. Looked up once per name and weight.
-FontFile FindFontFile(const std::string& face, int weight);
+#include "platform/system/font_lookup.h"
 
 struct Font {
     TTF_Font* font = nullptr;
@@ -24,6 +17,8 @@ struct Font {
     std::string family;
 };
 
+// Every font made so far, by handle.
+extern HandleTable<Font> gFonts;
 Font* FindFont(int handle);
 // The font DrawFormattedText uses, made on first need; null when no font can be made.
 int DefaultFontHandle();
@@ -33,6 +28,13 @@ struct RenderedLine {
     int width = 0;
     int height = 0;
 };
+
+struct CachedLine {
+    std::pair<int, std::string> key;  // font handle and CP932 text
+    RenderedLine line;
+};
+// Most recently used first.
+extern std::list<CachedLine> gCachedLines;
 
 // A line of CP932 text drawn in white, cached; null texture for an empty line or a failure.
 RenderedLine RenderLine(int fontHandle, const Font& font, const std::string& cp932Line);

@@ -1,11 +1,13 @@
+// Starting and stopping the platform: the window, its renderer and the back screen.
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
-#include <cstdio>
 #include <cstring>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_internal.h"
+#include "platform/system/data_folder.h"
+#include "platform/system/instance_lock.h"
 
 SdlScreen gScreen;
 
@@ -44,11 +46,11 @@ bool WindowlessDriverNotRequested() {
 
 bool CreateScreen() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "hoshimi: cannot open a window: no display (%s)\n", SDL_GetError());
+        ReportFatal("cannot open a window: no display (%s)", SDL_GetError());
         return false;
     }
     if (WindowlessDriverNotRequested()) {
-        std::fprintf(stderr, "hoshimi: cannot open a window: no display\n");
+        ReportFatal("cannot open a window: no display");
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
@@ -60,7 +62,7 @@ bool CreateScreen() {
         "DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gScreen.width, gScreen.height,
         SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (gScreen.window == nullptr) {
-        std::fprintf(stderr, "hoshimi: cannot open a window: %s\n", SDL_GetError());
+        ReportFatal("cannot open a window: %s", SDL_GetError());
         DestroyScreen();
         return false;
     }
@@ -71,7 +73,7 @@ bool CreateScreen() {
                               gScreen.width, gScreen.height);
     }
     if (gScreen.backScreen == nullptr) {
-        std::fprintf(stderr, "hoshimi: cannot draw in the window: %s\n", SDL_GetError());
+        ReportFatal("cannot draw in the window: %s", SDL_GetError());
         DestroyScreen();
         return false;
     }
@@ -100,6 +102,7 @@ int InitializePlatform() {
     if (PlatformIsRunning()) {
         return 0;
     }
+    EnterDataFolder();
     // The lock comes first so that a second copy never flashes a window.
     if (!AcquireInstanceLock()) {
         return -1;
@@ -110,7 +113,7 @@ int InitializePlatform() {
     }
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) {
-        std::fprintf(stderr, "hoshimi: cannot draw text: %s\n", SDL_GetError());
+        ReportProblem("cannot draw text: %s", SDL_GetError());
     }
     ResetWindowMessages();
     ResetBlendMode();

@@ -4,6 +4,7 @@
 
 #include "game/dialogue.h"
 #include "platform/platform.h"
+#include "platform/probes/bench_probes.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "platform/platform.h"
-#include "platform/sdl/sdl_bench.h"
-#include "platform/sdl/sdl_testing.h"
+#include "platform/probes/bench_probes.h"
+#include "platform/probes/testing_probes.h"
 #include "tests/platform/fixture_files.h"
 #include "tests/platform/platform_test_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "platform/sdl/present_layout.h"
+#include "platform/present_layout.h"
 
 #include <gtest/gtest.h>
 

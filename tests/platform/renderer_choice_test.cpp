@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/sdl/sdl_bench.h"
-#include "platform/sdl/sdl_testing.h"
+#include "platform/posix/gpu_devices.h"
+#include "platform/probes/bench_probes.h"
+#include "platform/probes/testing_probes.h"
 #include "tests/platform/platform_test_fixture.h"
 
 namespace {

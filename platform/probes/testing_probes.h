@@ -1,4 +1,5 @@
-// Read-back and inspection hooks of the SDL layer for its tests and benchmarks.
+// Read-back and inspection probes of the SDL layer, for its tests. The shipped game links
+// none of this.
 #pragma once
 
 #include <cstddef>
@@ -33,7 +34,5 @@ int PointerIsHidden();
 // The window's pixels as 0xAARRGGBB, row by row, as the last PresentScreen left them.
 // Meaningful only with a renderer that keeps its frame after presenting (the software one).
 std::vector<unsigned int> ReadWindowPixels(int& width, int& height);
-// Whether a folder of device nodes holds one a GL driver would use for a GPU.
-bool FolderHasGpuDevice(const char* folder);
 // Gamepads open right now.
 int OpenGamepadCount();

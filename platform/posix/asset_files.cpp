@@ -1,27 +1,15 @@
+// Asset files on POSIX systems, read through one descriptor so the checks and the read
+// see the same file.
+#include "platform/system/asset_files.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <set>
 
-#include "platform/sdl/sdl_internal.h"
-
-namespace {
-
-// Far above any picture the game draws; a bound so a wrong path cannot eat the memory.
-constexpr off_t kLargestFile = 64 << 20;
-
-}  // namespace
-
-void ReportLoadFailure(const std::string& utf8Path, const char* reason) {
-    static std::set<std::string> reported;
-    if (reported.insert(utf8Path).second) {
-        std::fprintf(stderr, "hoshimi: cannot load %s: %s\n", utf8Path.c_str(), reason);
-    }
-}
+#include "platform/asset_limits.h"
 
 bool ReadWholeFile(const std::string& utf8Path, std::string& bytes, std::string& reason) {
     const int descriptor = open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -35,7 +23,7 @@ bool ReadWholeFile(const std::string& utf8Path, std::string& bytes, std::string&
         reason = std::strerror(errno);
     } else if (!S_ISREG(status.st_mode)) {
         reason = "not a regular file";
-    } else if (status.st_size > kLargestFile) {
+    } else if (status.st_size > kLargestAssetFile) {
         reason = "file too large";
     } else {
         bytes.resize(static_cast<std::size_t>(status.st_size));

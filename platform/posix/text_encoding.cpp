@@ -1,8 +1,10 @@
+// CP932 to UTF-8 on POSIX systems, through iconv (glibc knows CP932 with its NEC and IBM
+// extensions).
+#include "platform/system/text_encoding.h"
+
 #include <iconv.h>
 
 #include <cerrno>
-
-#include "platform/sdl/sdl_internal.h"
 
 namespace {
 

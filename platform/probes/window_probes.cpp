@@ -1,5 +1,43 @@
+// Probes of the window, the back screen and the frame pacing.
+#include "platform/probes/bench_probes.h"
+#include "platform/probes/testing_probes.h"
 #include "platform/sdl/sdl_internal.h"
-#include "platform/sdl/sdl_testing.h"
+
+unsigned int ReadBackScreenPixel(int x, int y) {
+    if (!PlatformIsRunning() || x < 0 || y < 0 || x >= gScreen.width || y >= gScreen.height) {
+        return 0;
+    }
+    Uint32 pixel = 0;
+    const SDL_Rect area{x, y, 1, 1};
+    SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
+    if (SDL_RenderReadPixels(gScreen.renderer, &area, SDL_PIXELFORMAT_ARGB8888, &pixel,
+                             sizeof pixel) != 0) {
+        return 0;
+    }
+    return pixel;
+}
+
+const char* RendererName() {
+    SDL_RendererInfo info;
+    if (!PlatformIsRunning() || SDL_GetRendererInfo(gScreen.renderer, &info) != 0) {
+        return "";
+    }
+    return info.name;
+}
+
+const char* FramePacingMethod() {
+    if (!gFramePacing.enabled) {
+        return "off";
+    }
+    return gFramePacing.method == PacingMethod::kVsync ? "vsync" : "limiter";
+}
+
+int SetFramePacing(int enabled) {
+    gFramePacing.enabled = enabled != 0;
+    ApplyVsync();
+    RestartFramePacing();
+    return 0;
+}
 
 void GetWindowSize(int& width, int& height) {
     width = 0;

@@ -1,13 +1,13 @@
+// Font lookup on POSIX systems, through fontconfig.
+#include "platform/system/font_lookup.h"
+
 #include <fontconfig/fontconfig.h>
 
-#include <cstdio>
-#include <map>
-#include <set>
 #include <string_view>
 #include <utility>
 
-#include "platform/sdl/sdl_testing.h"
-#include "platform/sdl/text_internal.h"
+#include "platform/posix/font_lookups.h"
+#include "platform/system/messages.h"
 
 namespace {
 
@@ -65,7 +65,10 @@ FontFile Describe(FcPattern* font) {
         file.family = reinterpret_cast<const char*>(text);
     }
     FcPatternGetInteger(font, FC_INDEX, 0, &file.faceIndex);
-    FcPatternGetInteger(font, FC_WEIGHT, 0, &file.fontconfigWeight);
+    int fontconfigWeight = 0;
+    if (FcPatternGetInteger(font, FC_WEIGHT, 0, &fontconfigWeight) == FcResultMatch) {
+        file.weight = FcWeightToOpenType(fontconfigWeight);
+    }
     return file;
 }
 
@@ -110,8 +113,8 @@ FontFile Lookup(const std::string& face, int weight) {
         if (CoversKana(match)) {
             chosen = Describe(match);
             if (!HasFamily(match, freeFace)) {
-                std::fprintf(stderr, "hoshimi: font \"%s\" is not installed; using %s\n",
-                             face.c_str(), chosen.family.c_str());
+                ReportProblem("font \"%s\" is not installed; using %s", face.c_str(),
+                              chosen.family.c_str());
             }
         }
         FcPatternDestroy(match);
@@ -119,21 +122,21 @@ FontFile Lookup(const std::string& face, int weight) {
     if (chosen.path.empty()) {
         chosen = FirstSorted(pattern, CoversKana);
         if (!chosen.path.empty()) {
-            std::fprintf(stderr, "hoshimi: font \"%s\" has no Japanese glyphs; using %s\n",
-                         face.c_str(), chosen.family.c_str());
+            ReportProblem("font \"%s\" has no Japanese glyphs; using %s", face.c_str(),
+                          chosen.family.c_str());
         }
     }
     if (chosen.path.empty()) {
         chosen = FirstSorted(pattern, [](FcPattern*) { return true; });
         if (!chosen.path.empty()) {
-            std::fprintf(stderr,
-                         "hoshimi: no installed font has Japanese glyphs; texts use %s "
-                         "(install fonts-ipafont-gothic)\n",
-                         chosen.family.c_str());
+            ReportProblem(
+                "no installed font has Japanese glyphs; texts use %s (install "
+                "fonts-ipafont-gothic)",
+                chosen.family.c_str());
         }
     }
     if (chosen.path.empty()) {
-        std::fprintf(stderr, "hoshimi: no font is installed; texts are not drawn\n");
+        ReportProblem("no font is installed; texts are not drawn");
     }
     FcPatternDestroy(pattern);
     return chosen;
@@ -141,12 +144,7 @@ FontFile Lookup(const std::string& face, int weight) {
 
 }  // namespace
 
-namespace {
-
-// Each lookup walks every installed font; the answers do not change during a run.
 std::map<std::pair<std::string, int>, FontFile> foundFonts;
-
-}  // namespace
 
 FontFile FindFontFile(const std::string& face, int weight) {
     const auto key = std::make_pair(face, weight);
@@ -154,13 +152,8 @@ FontFile FindFontFile(const std::string& face, int weight) {
         return known->second;
     }
     if (!FcInit()) {
-        std::fprintf(stderr, "hoshimi: cannot read the font configuration\n");
+        ReportProblem("cannot read the font configuration");
         return FontFile{};
     }
     return foundFonts.emplace(key, Lookup(face, weight)).first->second;
-}
-
-void ForgetFontLookups() {
-    foundFonts.clear();
-    FcFini();
 }

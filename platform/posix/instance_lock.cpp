@@ -1,14 +1,17 @@
+// The single-instance lock on POSIX systems: flock on a per-user file, which the kernel
+// drops when the process dies.
+#include "platform/system/instance_lock.h"
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 
-#include "platform/sdl/sdl_internal.h"
+#include "platform/system/messages.h"
 
 namespace {
 
@@ -34,18 +37,16 @@ bool AcquireInstanceLock() {
     // O_NOFOLLOW: in a shared /tmp, someone else's symlink must not redirect the open.
     const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (descriptor < 0) {
-        std::fprintf(stderr, "hoshimi: cannot open the lock file %s: %s\n", path.c_str(),
-                     std::strerror(errno));
+        ReportFatal("cannot open the lock file %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
     // The lock dies with the process, so a crashed copy never blocks the next start;
     // the file itself stays, since unlinking it would let two copies lock two files.
     if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
-            std::fprintf(stderr, "hoshimi: another copy is already running\n");
+            ReportFatal("another copy is already running");
         } else {
-            std::fprintf(stderr, "hoshimi: cannot lock %s: %s\n", path.c_str(),
-                         std::strerror(errno));
+            ReportFatal("cannot lock %s: %s", path.c_str(), std::strerror(errno));
         }
         close(descriptor);
         return false;
