@@ -8,6 +8,9 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/asset_limits.h"
+#include "platform/sdl/declared_sound.h"
+
 namespace {
 
 // Decoded before the load returns, and kept ahead of playback afterwards.
@@ -105,6 +108,15 @@ bool OggClipDecoder::Open(std::string bytes, std::string& reason) {
     if (Mix_QuerySpec(&mixerRate, &mixerFormat, &mixerChannels) == 0 || info == nullptr ||
         frames < 0 || mixerFormat != AUDIO_S16SYS) {
         reason = "cannot be decoded in slices";
+        return false;
+    }
+    // The chunk is sized from what the stream declares: the caller read the pages' own
+    // headers, and libvorbisfile's reading of them must pass the same bounds.
+    DeclaredSound declared;
+    declared.sampleRate = info->rate;
+    declared.channels = info->channels;
+    declared.seconds = info->rate > 0 ? static_cast<double>(frames) / info->rate : 0.0;
+    if (!CheckDeclaredSound(declared, kLongestClipSeconds, "a sound clip", reason)) {
         return false;
     }
     stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
