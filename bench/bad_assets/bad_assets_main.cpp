@@ -97,9 +97,9 @@ int main(int argc, char** argv) {
         {"picture", "Graph/Back.png",
          [](std::string png) { return PngDeclaring(std::move(png), 30000, 30000); },
          "30000x30000 pixels", Picture},
-        {"cells", "Graph/Title/流れ星.png",
+        {"cells", "Graph/Boy_left.png",
          [](std::string png) { return PngDeclaring(std::move(png), 30000, 30000); },
-         "30000x30000 pixels", [](const char* path) { return Cells(path, 8, 64); }},
+         "30000x30000 pixels", [](const char* path) { return Cells(path, 4, 32); }},
         {"wav clip", "SE/seup.wav",
          [](std::string wav) { return WavDeclaringData(std::move(wav), 0xfffffff0u); },
          "4 GiB of data", Clip},
@@ -118,19 +118,21 @@ int main(int argc, char** argv) {
     }
     std::printf("bad assets: median of %d loads each; the floor is a frame, %.1f ms\n", runs,
                 kFrameMs);
-    std::printf("%-9s %-24s %10s %8s   %-20s %10s %8s\n", "kind", "good file", "bytes", "load ms",
+    std::printf("%-9s %-20s %8s %9s   %-20s %8s %15s\n", "kind", "good file", "bytes", "load ms",
                 "lying file declares", "bytes", "turned away ms");
     int status = 0;
     for (const Row& row : rows) {
-        const std::string good = (data / row.goodFile).string();
-        const std::string goodBytes = ReadFileBytes(good);
-        const std::string lying =
-            (scratch / ("lying-" + std::filesystem::path(good).filename().string())).string();
+        // Both read from the same folder under plain names: the layer takes paths as CP932.
+        const std::string goodBytes = ReadFileBytes((data / row.goodFile).string());
+        const std::string extension = std::filesystem::path(row.goodFile).extension().string();
+        const std::string good = (scratch / ("good" + extension)).string();
+        const std::string lying = (scratch / ("lying" + extension)).string();
         const std::string lyingBytes = row.lie(goodBytes);
+        WriteFileBytes(good, goodBytes);
         WriteFileBytes(lying, lyingBytes);
         const double goodMs = MedianLoadMs(row.load, good, true, runs);
         const double lyingMs = MedianLoadMs(row.load, lying, false, runs);
-        std::printf("%-9s %-24s %10zu %8.3f   %-20s %10zu %8.3f\n", row.kind, row.goodFile,
+        std::printf("%-9s %-20s %8zu %9.3f   %-20s %8zu %15.3f\n", row.kind, row.goodFile,
                     goodBytes.size(), goodMs, row.lieSays, lyingBytes.size(), lyingMs);
         if (goodMs < 0 || lyingMs < 0) {
             std::fprintf(stderr,
