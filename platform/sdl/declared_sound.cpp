@@ -33,7 +33,7 @@ bool CheckDeclaredSound(const DeclaredSound& sound, double longestSeconds, const
     if (sound.sampleRate < kLowestSampleRate || sound.sampleRate > kHighestSampleRate) {
         reason = "declares a sample rate of " + std::to_string(sound.sampleRate) + " Hz; " + use +
                  " may have " + std::to_string(kLowestSampleRate) + " to " +
-                 std::to_string(kHighestSampleRate);
+                 std::to_string(kHighestSampleRate) + " Hz";
         return false;
     }
     if (sound.seconds > longestSeconds) {

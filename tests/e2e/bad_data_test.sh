@@ -5,16 +5,18 @@
 # 30000 pixels a side, gigabytes of WAV data, or an Ogg stream of 255 channels, an absurd
 # rate or forty days. Each copy of the data folder gets one damaged file; one run plays a
 # short cycle in each copy and must end normally, with a line on stderr naming the file
-# where it could not be used, its peak resident memory under $MOST_RESIDENT_MIB MiB.
-# Lying files get a run of the game itself too: at the switch to the night, which loads
-# most of them, Escape and the window's close must still end it at once.
+# where it could not be used. Lying files are played under SDL's dummy video driver, which
+# loads no GL stack, so that the peak resident memory is the game's own and must stay
+# under MOST_RESIDENT_MIB; they get a run of the game itself too: at the switch to the
+# night, which loads most of them, Escape and the window's close must still end it at once.
 # Usage: bad_data_test.sh missing|truncated|random|lying
 source "$(dirname "$0")/lib.sh"
 kind=${1:?missing, truncated, random or lying}
 PLAY=${HOSHIMI_PLAY_FOLDERS:?}
-# The game needs about 40 MiB with every file good (the night's music decoded is 9 MiB
-# of it); a file that took its memory would pass this many times over.
-MOST_RESIDENT_MIB=120
+# With every file good, 21 cycles under the dummy driver peak at 35 MiB (the night's
+# music decoded is 9 MiB of it), the game in an X server at less; a file that took the
+# memory would pass this many times over.
+MOST_RESIDENT_MIB=64
 
 # The star pictures are read once per run, so each of their copies gets a run of its own.
 star_assets=(
@@ -111,7 +113,10 @@ play_copies() {
         folders+=("${entry%%|*}")
     done
     local status=0
-    timeout 600 "$PLAY" "${folders[@]}" >"$WORK/$run.out" 2>"$WORK/$run.err" || status=$?
+    local driver=offscreen
+    [ "$kind" = lying ] && driver=dummy
+    SDL_VIDEODRIVER=$driver timeout 600 "$PLAY" "${folders[@]}" >"$WORK/$run.out" 2>"$WORK/$run.err" ||
+        status=$?
     if [ "$status" -ne 0 ] || grep -q 'Sanitizer\|runtime error' "$WORK/$run.err"; then
         cat "$WORK/$run.err" >&2
         fail "the run over $run ended with $status"
@@ -120,7 +125,7 @@ play_copies() {
     local peak
     peak=$(sed -n 's/^play_data_folders: peak resident memory \([0-9]*\) KiB$/\1/p' "$WORK/$run.out")
     [ -n "$peak" ] || fail "the run over $run did not say its peak resident memory"
-    [ "$peak" -lt $((MOST_RESIDENT_MIB * 1024)) ] ||
+    [ "$kind" != lying ] || [ "$peak" -lt $((MOST_RESIDENT_MIB * 1024)) ] ||
         fail "the run over $run peaked at $((peak / 1024)) MiB of resident memory"
     most_resident=$((peak > most_resident ? peak : most_resident))
     local cycle=0
