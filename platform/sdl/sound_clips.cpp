@@ -83,7 +83,8 @@ Mix_Chunk* LoadChunk(const std::string& utf8Path, OggClipRest& rest, std::string
         return nullptr;
     }
     if (ogg) {
-        if (Mix_Chunk* chunk = StartOggClip(bytes, rest, reason)) {
+        bool refused = false;
+        if (Mix_Chunk* chunk = StartOggClip(bytes, rest, refused, reason); chunk || refused) {
             return chunk;
         }
     }
