@@ -27,9 +27,11 @@ echo "web-tests: the game's unit tests under Node"
 cmake --build "$build_dir" -j2 --target game_tests >/dev/null
 node --no-experimental-fetch "$web_build_dir/tests/game/game_tests.js" --gtest_brief=1 |
   tee "$web_build_dir/game_tests.out"
-# The same tests, and every one passed, as on this machine.
-diff <("$build_dir/tests/game/game_tests" --gtest_list_tests) \
-  <(node --no-experimental-fetch "$web_build_dir/tests/game/game_tests.js" --gtest_list_tests) ||
+# The same tests, and every one passed, as on this machine. Parameters are shown as raw
+# bytes, which differ with the pointer size, so only the names are compared.
+test_names() { "$@" --gtest_list_tests | grep -v '^Running main' | sed 's/  # GetParam.*//'; }
+diff <(test_names "$build_dir/tests/game/game_tests") \
+  <(test_names node --no-experimental-fetch "$web_build_dir/tests/game/game_tests.js") ||
   { echo "web-tests: the browser build lists other tests than the native one" >&2; exit 1; }
 native=$("$build_dir/tests/game/game_tests" --gtest_brief=1 | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p')
 web=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$web_build_dir/game_tests.out")

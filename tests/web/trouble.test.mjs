@@ -24,12 +24,15 @@ function removeTitlePicture() {
   Object.defineProperty(window, "Module", {
     configurable: true,
     get: () => module,
+    // hoshimi.js assigns the page's Module again, which must be wrapped only once.
     set: (value) => {
-      const start = value.onRuntimeInitialized;
-      value.onRuntimeInitialized = () => {
-        FS.unlink("/Graph/Title/タイトル仮がめん.png");
-        start();
-      };
+      if (value !== module) {
+        const start = value.onRuntimeInitialized;
+        value.onRuntimeInitialized = () => {
+          FS.unlink("/Graph/Title/タイトル仮がめん.png");
+          start();
+        };
+      }
       module = value;
     },
   });
