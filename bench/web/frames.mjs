@@ -1,5 +1,5 @@
 // Frame rate, CPU per frame and start-up of the browser version in headless Chromium.
-// Usage: node frames.mjs PAGE_FOLDER [seconds]
+// Usage: node frames.mjs PAGE_FOLDER DATA_FOLDER [seconds]
 // For each renderer: the frames the game shows in `seconds` on the title and then in the
 // night, the main thread's busy time per frame (Chromium's TaskDuration) and the CPU of all
 // of Chromium's processes per frame; and the time from the page's start to its first frame.
@@ -10,7 +10,7 @@ import { launchBrowser } from "../../tests/web/lib/browser.mjs";
 import { framesShown, openGame, until, waitForScreen } from "../../tests/web/lib/game_page.mjs";
 import { serveFolder } from "../../tests/web/lib/server.mjs";
 
-const [pageFolder, secondsText = "10"] = process.argv.slice(2);
+const [pageFolder, dataFolder, secondsText = "10"] = process.argv.slice(2);
 const seconds = Number(secondsText);
 const ticksPerSecond = Number(execFileSync("getconf", ["CLK_TCK"]).toString());
 
@@ -78,7 +78,7 @@ async function run(renderer, server) {
   }
 }
 
-const server = await serveFolder(pageFolder);
+const server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
 try {
   for (const renderer of [undefined, "software", "opengles2"]) {
     await run(renderer, server);

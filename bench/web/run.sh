@@ -15,4 +15,4 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$web_build_dir/CMakeCach
 echo "bench-web: native (floor: 60 frames/s; SDL's choice of renderer)"
 bash bench/web/native_cpu.sh "$build_dir/hoshimi" "$build_dir/data" "$seconds"
 echo "bench-web: headless Chromium (floor: 60 frames/s, the display's rate)"
-node bench/web/frames.mjs "dist/hoshimi-$version-web" "$seconds"
+node bench/web/frames.mjs "dist/hoshimi-$version-web" "$build_dir/data" "$seconds"
