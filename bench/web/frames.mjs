@@ -1,0 +1,88 @@
+// Frame rate, CPU per frame and start-up of the browser version in headless Chromium.
+// Usage: node frames.mjs PAGE_FOLDER DATA_FOLDER [seconds]
+// For each renderer: the frames the game shows in `seconds` on the title and then in the
+// night, the main thread's busy time per frame (Chromium's TaskDuration) and the CPU of all
+// of Chromium's processes per frame; and the time from the page's start to its first frame.
+import { readFileSync } from "node:fs";
+import { execFileSync } from "node:child_process";
+import { setTimeout as sleep } from "node:timers/promises";
+import { launchBrowser } from "../../tests/web/lib/browser.mjs";
+import { framesShown, openGame, until, waitForScreen } from "../../tests/web/lib/game_page.mjs";
+import { serveFolder } from "../../tests/web/lib/server.mjs";
+
+const [pageFolder, dataFolder, secondsText = "10"] = process.argv.slice(2);
+const seconds = Number(secondsText);
+const ticksPerSecond = Number(execFileSync("getconf", ["CLK_TCK"]).toString());
+
+// CPU seconds of a process and all its descendants, from /proc.
+function treeCpuSeconds(pid) {
+  let ticks = 0;
+  const stack = [pid];
+  while (stack.length > 0) {
+    const current = stack.pop();
+    try {
+      const fields = readFileSync(`/proc/${current}/stat`, "utf8").split(") ")[1].split(" ");
+      ticks += Number(fields[11]) + Number(fields[12]);
+      const children = readFileSync(`/proc/${current}/task/${current}/children`, "utf8").trim();
+      stack.push(...children.split(/\s+/).filter(Boolean).map(Number));
+    } catch {
+      // gone meanwhile
+    }
+  }
+  return ticks / ticksPerSecond;
+}
+
+async function taskSeconds(session) {
+  const { metrics } = await session.send("Performance.getMetrics");
+  return metrics.find((metric) => metric.name === "TaskDuration").value;
+}
+
+async function measure(browser, session, page, what) {
+  const frames0 = await framesShown(page);
+  const task0 = await taskSeconds(session);
+  const cpu0 = treeCpuSeconds(browser.process().pid);
+  const start = performance.now();
+  await sleep(seconds * 1000);
+  const elapsed = (performance.now() - start) / 1000;
+  const frames = (await framesShown(page)) - frames0;
+  const task = (await taskSeconds(session)) - task0;
+  const cpu = treeCpuSeconds(browser.process().pid) - cpu0;
+  console.log(
+    `  ${what.padEnd(8)} ${(frames / elapsed).toFixed(1).padStart(6)} frames/s` +
+      `   main thread ${((task * 1000) / frames).toFixed(2).padStart(6)} ms/frame` +
+      `   all of Chromium ${((cpu * 1000) / frames).toFixed(2).padStart(6)} ms/frame`);
+}
+
+async function run(renderer, server) {
+  const browser = await launchBrowser();
+  try {
+    const query = `?HOSHIMI_REPORT_FIRST_FRAME=1${renderer ? `&SDL_RENDER_DRIVER=${renderer}` : ""}`;
+    const game = await openGame(browser, server.url, { query });
+    const { page } = game;
+    const session = await page.createCDPSession();
+    await session.send("Performance.enable");
+    const line = await until(
+      () => game.consoleLines.find((text) => text.startsWith("hoshimi: first frame presented at")),
+      30, "no first frame");
+    const firstFrame = Number(line.split(" at ")[1]);
+    const used = await page.evaluate(() => (document.getElementById("canvas").getContext("2d") ? "2d canvas" : "WebGL"));
+    console.log(`${renderer ?? "the game's choice"} (draws into a ${used}); first frame ${(firstFrame * 1000).toFixed(0)} ms after the page's start`);
+    await waitForScreen(page, "title", 30);
+    await measure(browser, session, page, "title");
+    await page.keyboard.down("Enter");
+    await waitForScreen(page, "night", 15);
+    await page.keyboard.up("Enter");
+    await measure(browser, session, page, "night");
+  } finally {
+    await browser.close();
+  }
+}
+
+const server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
+try {
+  for (const renderer of [undefined, "software", "opengles2"]) {
+    await run(renderer, server);
+  }
+} finally {
+  await server.close();
+}

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# The browser version's figures next to the native game's: frames per second over 10 s in
+# headless Chromium, CPU per frame, and the time from the page's start to its first frame.
+# Usage: bench/web/run.sh [seconds]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build_dir=${HOSHIMI_BUILD_DIR:-build}
+web_build_dir=${HOSHIMI_WEB_BUILD_DIR:-build-web}
+seconds=${1:-10}
+
+bash scripts/package web >/dev/null
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$web_build_dir/CMakeCache.txt")
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+echo "bench-web: native (floor: 60 frames/s; SDL's choice of renderer)"
+bash bench/web/native_cpu.sh "$build_dir/hoshimi" "$build_dir/data" "$seconds"
+echo "bench-web: headless Chromium (floor: 60 frames/s, the display's rate)"
+node bench/web/frames.mjs "dist/hoshimi-$version-web" "$build_dir/data" "$seconds"

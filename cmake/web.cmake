@@ -1,0 +1,99 @@
+# Building for the browser with Emscripten (emcmake cmake ...), from the libraries that
+# scripts/deps/web builds into HOSHIMI_DEPS_PREFIX. The result is a page: hoshimi.html
+# with hoshimi.js, hoshimi.wasm and hoshimi.data, the game's data and its font packed in
+# the last. The pictures and sounds come from a native build (HOSHIMI_HOST_DATA_DIR): the
+# generator runs on the build machine only.
+
+if(NOT HOSHIMI_DEPS_PREFIX)
+  message(FATAL_ERROR "hoshimi for the browser needs HOSHIMI_DEPS_PREFIX, the folder "
+                      "scripts/deps/web prints")
+endif()
+set(HOSHIMI_HOST_DATA_DIR ${PROJECT_SOURCE_DIR}/build/data CACHE PATH
+    "The data folder of a native build, packed into the page")
+set(HOSHIMI_WEB_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf CACHE FILEPATH
+    "The Japanese font the page carries")
+set(HOSHIMI_WEB_FONT_LICENCE /usr/share/doc/fonts-ipafont-gothic/copyright CACHE FILEPATH
+    "The font's licence, carried beside it")
+# Where the font lands in the page's file system; platform/web finds it there. It travels
+# gzipped (4.3 MB instead of 6.2) and the page unpacks it before the game starts, which
+# keeps the whole page under 10 MB.
+set(HOSHIMI_WEB_FONT_FILE /fonts/ipag.ttf)
+
+# The libraries are found by pkg-config in the prefix and linked by their paths: naming
+# -lSDL2 or -lSDL2_mixer to emcc would switch on Emscripten's own ports, which download.
+# SDL2's companions install no pkg-config files when built with CMake; the game asks
+# pkg-config for them, so they get small ones here.
+foreach(companion "SDL2_image 2.6.3 sdl2" "SDL2_ttf 2.20.1 sdl2 freetype2" "SDL2_mixer 2.6.2 sdl2")
+  string(REPLACE " " ";" companion ${companion})
+  list(POP_FRONT companion name version)
+  list(JOIN companion " " requires)
+  if(NOT EXISTS ${HOSHIMI_DEPS_PREFIX}/lib/pkgconfig/${name}.pc)
+    file(WRITE ${CMAKE_BINARY_DIR}/pkgconfig/${name}.pc
+         "Name: ${name}\nDescription: ${name} built by scripts/deps/web\nVersion: ${version}\n"
+         "Requires: ${requires}\nLibs: -L${HOSHIMI_DEPS_PREFIX}/lib -l${name}\n"
+         "Cflags: -I${HOSHIMI_DEPS_PREFIX}/include/SDL2\n")
+  endif()
+endforeach()
+set(ENV{PKG_CONFIG_LIBDIR} ${HOSHIMI_DEPS_PREFIX}/lib/pkgconfig:${CMAKE_BINARY_DIR}/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
+list(APPEND CMAKE_FIND_ROOT_PATH ${HOSHIMI_DEPS_PREFIX})
+
+# clang has no -fexec-charset=CP932; the launcher turns the game's texts into CP932 bytes.
+set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cp932-compile)
+
+# GoogleTest from Debian's source, built with Emscripten; the tests run under Node, which
+# must not use its own fetch to read the .wasm.
+if(HOSHIMI_BUILD_TESTS)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+  add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  set(CMAKE_CROSSCOMPILING_EMULATOR node --no-experimental-fetch)
+  set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+endif()
+
+# Tests and benchmarks run in Node: files straight from the disk, as many as they need.
+function(hoshimi_web_node_program target)
+  target_link_options(${target} PRIVATE -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=node)
+endfunction()
+
+# The page, once every target exists.
+function(hoshimi_web_page)
+  set(shell ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
+  set(library_functions ${CMAKE_BINARY_DIR}/library-functions.json)
+  file(WRITE ${library_functions} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+  set(packed_font ${CMAKE_BINARY_DIR}/packed/ipag.ttf.gz)
+  add_custom_command(OUTPUT ${packed_font}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packed
+    COMMAND gzip -9 -n -c ${HOSHIMI_WEB_FONT} > ${packed_font}
+    DEPENDS ${HOSHIMI_WEB_FONT}
+    COMMENT "Packing the font for the page")
+  add_custom_target(hoshimi_packed_font DEPENDS ${packed_font})
+  add_dependencies(hoshimi hoshimi_packed_font)
+  target_link_options(hoshimi PRIVATE
+    # The frame loop stays a blocking loop; presenting and waiting hand control to the
+    # browser and come back.
+    -sASYNCIFY=1
+    -sASYNCIFY_STACK_SIZE=65536
+    -sALLOW_MEMORY_GROWTH=1
+    -sINITIAL_MEMORY=67108864
+    -sENVIRONMENT=web
+    # The page starts the game itself and learns when it has ended.
+    -sINVOKE_RUN=0
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
+    # SDL's audio asks for these two at run time; named in a file, as make would take
+    # their dollar signs.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_functions}
+    "SHELL:--shell-file ${shell}"
+    # Emscripten's HTML minifier fails on optimised builds; the page is small anyway.
+    -sMINIFY_HTML=0
+    # SHELL: keeps each option beside its value, which CMake would otherwise fold away.
+    "SHELL:--preload-file ${HOSHIMI_HOST_DATA_DIR}@/"
+    "SHELL:--preload-file ${packed_font}@${HOSHIMI_WEB_FONT_FILE}.gz"
+    "SHELL:--preload-file ${HOSHIMI_WEB_FONT_LICENCE}@/fonts/ipag-copyright.txt")
+  set_target_properties(hoshimi PROPERTIES SUFFIX .html LINK_DEPENDS "${shell};${packed_font}")
+  if(TARGET game_tests)
+    hoshimi_web_node_program(game_tests)
+  endif()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL hoshimi_web_page)

@@ -1,0 +1,225 @@
+// The game's page in a browser tab: opening it, reading its picture in the game's own
+// 640x480 coordinates, holding keys and listening to its sound.
+import { setTimeout as sleep } from "node:timers/promises";
+
+export const kScreenWidth = 640;
+export const kScreenHeight = 480;
+// Tall enough that the picture is drawn at twice its size, lines under it included.
+const kViewport = { width: 1400, height: 1140 };
+
+// Counts the animation frames the page is given, before any of its scripts runs.
+function countAnimationFrames() {
+  window.hoshimiTestFrames = 0;
+  const request = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) =>
+    request((time) => {
+      window.hoshimiTestFrames += 1;
+      callback(time);
+    });
+}
+
+// Opens the page. `query` becomes the game's environment; `prepare` runs in the page before
+// its own scripts.
+export async function openGame(browser, url, { query = "", prepare } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport(kViewport);
+  const game = { page, pageErrors: [], consoleLines: [] };
+  page.on("pageerror", (error) => game.pageErrors.push(error));
+  page.on("console", (message) => game.consoleLines.push(message.text()));
+  await page.evaluateOnNewDocument(countAnimationFrames);
+  if (prepare) {
+    await page.evaluateOnNewDocument(prepare);
+  }
+  await page.goto(url + query, { waitUntil: "load" });
+  return game;
+}
+
+export async function until(condition, seconds, what) {
+  const deadline = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await condition();
+    if (value) {
+      return value;
+    }
+    if (Date.now() > deadline) {
+      throw new Error(`${what} within ${seconds}s`);
+    }
+    await sleep(100);
+  }
+}
+
+// Where the game's picture lies on the page, in CSS pixels: the canvas's own pixels hold
+// the picture at a whole scale from 2 up, centred, as platform/present_layout.cpp places it.
+async function pictureRect(page) {
+  return page.evaluate((screenWidth, screenHeight) => {
+    const canvas = document.getElementById("canvas");
+    const box = canvas.getBoundingClientRect();
+    const scale = Math.min(
+      Math.floor(canvas.width / screenWidth),
+      Math.floor(canvas.height / screenHeight),
+    );
+    if (scale < 2) {
+      return null;
+    }
+    const cssPerPixel = box.width / canvas.width;
+    return {
+      x: box.left + Math.floor((canvas.width - screenWidth * scale) / 2) * cssPerPixel,
+      y: box.top + Math.floor((canvas.height - screenHeight * scale) / 2) * cssPerPixel,
+      width: screenWidth * scale * cssPerPixel,
+      height: screenHeight * scale * cssPerPixel,
+    };
+  }, kScreenWidth, kScreenHeight);
+}
+
+// Takes a screenshot of the picture and keeps it in the page as 640x480 pixels
+// (window.hoshimiTestShot), read back at each whole step's first pixel.
+export async function takeShot(page) {
+  const rect = await pictureRect(page);
+  if (rect === null) {
+    throw new Error("the canvas is too small for a whole-step picture");
+  }
+  const png = await page.screenshot({ clip: rect, encoding: "base64", captureBeyondViewport: false });
+  await page.evaluate(async (data, width, height) => {
+    const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${data}`)).blob());
+    const canvas = new OffscreenCanvas(width, height);
+    const context = canvas.getContext("2d");
+    context.imageSmoothingEnabled = false;
+    context.drawImage(bitmap, 0, 0, width, height);
+    window.hoshimiTestShot = context.getImageData(0, 0, width, height);
+  }, png, kScreenWidth, kScreenHeight);
+}
+
+// Helpers that run in the page, over the last shot and the reference pictures.
+export async function inPage(page, body, ...args) {
+  return page.evaluate(
+    async (source, ...values) => {
+      if (!window.hoshimiTestTools) {
+        const pictures = new Map();
+        const tools = {
+          // A reference picture of the data folder, composed over black or over another.
+          async picture(path, under) {
+            const key = `${path}|${under ?? ""}`;
+            if (!pictures.has(key)) {
+              const canvas = new OffscreenCanvas(640, 480);
+              const context = canvas.getContext("2d");
+              context.fillStyle = "#000";
+              context.fillRect(0, 0, 640, 480);
+              for (const layer of [under, path].filter(Boolean)) {
+                const response = await fetch(`/reference/${layer}`);
+                if (!response.ok) {
+                  throw new Error(`no reference picture ${layer}`);
+                }
+                context.drawImage(await createImageBitmap(await response.blob()), 0, 0);
+              }
+              pictures.set(key, context.getImageData(0, 0, 640, 480));
+            }
+            return pictures.get(key);
+          },
+          // Pixels of the area (x, y, w, h) whose channels all differ by more than the fuzz
+          // (0..1) of full scale between two pictures.
+          changed(a, b, [x, y, w, h], fuzz) {
+            let count = 0;
+            for (let row = y; row < y + h; ++row) {
+              for (let column = x; column < x + w; ++column) {
+                const i = (row * 640 + column) * 4;
+                const distance = Math.max(
+                  Math.abs(a.data[i] - b.data[i]),
+                  Math.abs(a.data[i + 1] - b.data[i + 1]),
+                  Math.abs(a.data[i + 2] - b.data[i + 2]),
+                );
+                if (distance > fuzz * 255) {
+                  count += 1;
+                }
+              }
+            }
+            return count;
+          },
+          white(a, [x, y, w, h]) {
+            let count = 0;
+            for (let row = y; row < y + h; ++row) {
+              for (let column = x; column < x + w; ++column) {
+                const i = (row * 640 + column) * 4;
+                if (a.data[i] > 225 && a.data[i + 1] > 225 && a.data[i + 2] > 225) {
+                  count += 1;
+                }
+              }
+            }
+            return count;
+          },
+        };
+        window.hoshimiTestTools = tools;
+      }
+      const AsyncFunction = (async () => {}).constructor;
+      return new AsyncFunction("tools", "shot", "args", source)(
+        window.hoshimiTestTools, window.hoshimiTestShot, values);
+    },
+    body,
+    ...args,
+  );
+}
+
+// Where each screen is told apart: its picture in an area away from particles and texts.
+export const kScreens = {
+  title: ["Graph/Title/タイトル仮がめん.png", [0, 380, 640, 100]],
+  instructions1: ["Graph/Title/操作説明1.PNG", [0, 0, 640, 480]],
+  instructions2: ["Graph/Title/操作説明2.PNG", [0, 0, 640, 480]],
+  night: ["Graph/Back.png", [0, 0, 640, 300]],
+  good: ["Graph/Congrats/goodend.png", [0, 160, 640, 230]],
+  bad: ["Graph/Congrats/badend2.png", [0, 160, 640, 230]],
+};
+
+export async function shotShows(page, name) {
+  const [picture, area] = kScreens[name];
+  return inPage(page, `
+    const [picture, area] = args;
+    return tools.picture(picture).then((reference) =>
+      tools.changed(shot, reference, area, 0.12) < (area[2] * area[3]) / 50);`, picture, area);
+}
+
+export async function waitForScreen(page, name, seconds) {
+  await until(async () => {
+    // Until SDL has sized the canvas there is no picture to read.
+    if ((await pictureRect(page)) === null) {
+      return false;
+    }
+    await takeShot(page);
+    return shotShows(page, name);
+  }, seconds, `the ${name} screen did not show`);
+}
+
+// Records the loudness of every buffer the game's mixer hands to the browser.
+export async function listenToSound(page) {
+  await until(() => page.evaluate(() => Boolean(Module.SDL2?.audio?.scriptProcessorNode)), 10,
+    "the game opened no sound output");
+  await page.evaluate(() => {
+    const node = Module.SDL2.audio.scriptProcessorNode;
+    const play = node.onaudioprocess;
+    window.hoshimiTestSound = [];
+    node.onaudioprocess = (event) => {
+      play(event);
+      const samples = event.outputBuffer.getChannelData(0);
+      let sum = 0;
+      for (const sample of samples) {
+        sum += sample * sample;
+      }
+      window.hoshimiTestSound.push({ at: performance.now(), rms: Math.sqrt(sum / samples.length) });
+    };
+  });
+}
+
+// The loudest buffer of the last `seconds`, and how many buffers there were.
+export async function recentSound(page, seconds) {
+  return page.evaluate((span) => {
+    const since = performance.now() - span * 1000;
+    const recent = window.hoshimiTestSound.filter((buffer) => buffer.at >= since);
+    return { buffers: recent.length, loudest: Math.max(0, ...recent.map((buffer) => buffer.rms)) };
+  }, seconds);
+}
+
+export async function framesShown(page) {
+  return page.evaluate(() => window.hoshimiTestFrames);
+}
+
+export async function pageLines(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#lines p")].map((line) => line.textContent));
+}

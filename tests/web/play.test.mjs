@@ -1,0 +1,146 @@
+// The packaged page played in headless Chromium as a player plays it: the title, the
+// sound, a hidden tab, a good night to its ending, Escape and starting again.
+// HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the native build's data folder.
+import assert from "node:assert/strict";
+import { after, before, describe, test } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
+import { launchBrowser } from "./lib/browser.mjs";
+import {
+  framesShown, inPage, listenToSound, openGame, pageLines, recentSound, takeShot, until,
+  waitForScreen,
+} from "./lib/game_page.mjs";
+import { serveFolder } from "./lib/server.mjs";
+
+const pageFolder = process.env.HOSHIMI_WEB_PAGE;
+const dataFolder = process.env.HOSHIMI_DATA;
+assert.ok(pageFolder && dataFolder, "HOSHIMI_WEB_PAGE and HOSHIMI_DATA must name folders");
+
+let browser;
+let server;
+let game;
+
+before(async () => {
+  browser = await launchBrowser();
+  server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Pixels of an area that differ from the night's sky and ground, and new white pixels.
+async function nightFigures(page) {
+  return inPage(page, `
+    const background = await tools.picture("Graph/Land.png", "Graph/Back.png");
+    return {
+      boy: tools.changed(shot, background, [345, 325, 32, 32], 0.12),
+      girl: tools.changed(shot, background, [265, 325, 32, 32], 0.12),
+      label: tools.white(shot, [500, 450, 140, 24]) - tools.white(background, [500, 450, 140, 24]),
+    };`);
+}
+
+// A conversation's lines are white at (175, 400), over the dark ground.
+async function conversationShowing(page) {
+  await takeShot(page);
+  return (await inPage(page, "return tools.white(shot, [175, 400, 465, 40]);")) > 30;
+}
+
+async function sitThroughConversation(page, number) {
+  await until(() => conversationShowing(page), 60, `conversation ${number} did not begin`);
+  await until(async () => !(await conversationShowing(page)), 60, `conversation ${number} did not end`);
+}
+
+describe("a night in the browser", { timeout: 300_000 }, () => {
+  test("the title is drawn on the canvas", async () => {
+    game = await openGame(browser, server.url);
+    await waitForScreen(game.page, "title", 30);
+    assert.equal(await game.page.$eval("#panel", (panel) => panel.hidden), true);
+  });
+
+  test("a key lets the audio run, and the title music sounds", async () => {
+    const { page } = game;
+    await page.keyboard.press("Shift");
+    await until(() => page.evaluate(() => Module.SDL2?.audioContext?.state === "running"), 10,
+      "the audio context did not run after a key");
+    await until(() => page.$eval("#sound-note", (note) => note.hidden), 5,
+      "the line about starting the sound stayed");
+    await listenToSound(page);
+    await sleep(1000);
+    const sound = await recentSound(page, 1);
+    assert.ok(sound.loudest > 0.01, `the title music is silent: ${JSON.stringify(sound)}`);
+  });
+
+  test("a hidden tab holds still and silent, and goes on when shown", async () => {
+    const { page } = game;
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await until(() => page.evaluate(() => document.hidden), 5, "the tab did not hide");
+    await sleep(500);
+    const framesWhenHidden = await framesShown(page);
+    await sleep(1500);
+    assert.equal(await framesShown(page), framesWhenHidden, "frames went on while hidden");
+    const hiddenSound = await recentSound(page, 1);
+    assert.ok(hiddenSound.loudest < 0.001, `sound went on while hidden: ${JSON.stringify(hiddenSound)}`);
+
+    // A browser gives the window its focus back with the tab; headless Chromium does not.
+    await page.bringToFront();
+    await other.close();
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+    const framesWhenShown = await framesShown(page);
+    await sleep(1000);
+    assert.ok((await framesShown(page)) > framesWhenShown + 30, "frames did not go on once shown");
+    assert.ok((await recentSound(page, 0.5)).loudest > 0.01, "the sound did not come back");
+    await waitForScreen(page, "title", 5);
+  });
+
+  test("Enter leads into the night: the sky, the two and the label", async () => {
+    const { page } = game;
+    await page.keyboard.down("Enter");
+    await waitForScreen(page, "night", 15);
+    const figures = await nightFigures(page);
+    assert.ok(figures.boy > 40, `the boy is not at (345, 325): ${figures.boy}`);
+    assert.ok(figures.girl > 40, `the girl is not at (265, 325): ${figures.girl}`);
+    assert.ok(figures.label > 40, `no affection label at (500, 450): ${figures.label}`);
+  });
+
+  // As tests/e2e/night_test.sh plays it: Enter confirms every reply at once; Left walks him
+  // to her and alone picks the second reply; Up, which wins over Left, the first and third.
+  test("a good night ends in \"Congratulations!\" with its music", async () => {
+    const { page } = game;
+    await page.keyboard.down("ArrowLeft");
+    await page.keyboard.down("ArrowUp");
+    await sitThroughConversation(page, 1);
+    await page.keyboard.up("ArrowUp");
+    await sitThroughConversation(page, 2);
+    await page.keyboard.down("ArrowUp");
+    await sitThroughConversation(page, 3);
+    await page.keyboard.up("Enter");
+    await page.keyboard.up("ArrowUp");
+    await waitForScreen(page, "good", 30);
+    await page.keyboard.up("ArrowLeft");
+    const white = await inPage(page, `
+      const ending = await tools.picture("Graph/Congrats/goodend.png");
+      return tools.white(shot, [200, 400, 240, 24]) - tools.white(ending, [200, 400, 240, 24]);`);
+    assert.ok(white > 60, `no white "Congratulations!" at y 400: ${white}`);
+    await sleep(500);
+    assert.ok((await recentSound(page, 0.5)).loudest > 0.01, "the good ending's music is silent");
+  });
+
+  test("Escape shows a quiet page that starts the game again", async () => {
+    const { page } = game;
+    await sleep(2200);
+    await page.keyboard.down("Enter");
+    await waitForScreen(page, "title", 20);
+    await page.keyboard.up("Enter");
+    await page.keyboard.press("Escape");
+    await until(() => page.$eval("#panel", (panel) => !panel.hidden), 10, "no page after Escape");
+    assert.equal(await page.$eval("#panel-text", (text) => text.textContent), "Thanks for playing.");
+    await Promise.all([page.waitForNavigation(), page.click("#again")]);
+    await waitForScreen(page, "title", 30);
+  });
+
+  test("no uncaught error in the page", () => {
+    assert.deepEqual(game.pageErrors.map(String), []);
+  });
+});

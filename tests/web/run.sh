@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The browser version's tests: the game's unit tests built with Emscripten and run under
+# Node, checked against the native run; then the packaged page played in Debian's headless
+# Chromium (play.test.mjs, trouble.test.mjs) through Node's own test runner.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+
+build_dir=${HOSHIMI_BUILD_DIR:-build}
+web_build_dir=${HOSHIMI_WEB_BUILD_DIR:-build-web}
+
+missing=()
+[ "$(dpkg-query -W -f='${db:Status-Status}' chromium 2>/dev/null)" = "installed" ] || missing+=(chromium)
+command -v npm >/dev/null || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "web-tests: installing ${missing[*]}"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  "${as_root[@]}" apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+bash scripts/package web
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$web_build_dir/CMakeCache.txt")
+page="$PWD/dist/hoshimi-$version-web"
+
+echo "web-tests: the game's unit tests under Node"
+cmake --build "$build_dir" -j2 --target game_tests >/dev/null
+node --no-experimental-fetch "$web_build_dir/tests/game/game_tests.js" --gtest_brief=1 |
+  tee "$web_build_dir/game_tests.out"
+# The same tests, and every one passed, as on this machine. Parameters are shown as raw
+# bytes, which differ with the pointer size, so only the names are compared.
+test_names() { "$@" --gtest_list_tests | grep -v '^Running main' | sed 's/  # GetParam.*//'; }
+diff <(test_names "$build_dir/tests/game/game_tests") \
+  <(test_names node --no-experimental-fetch "$web_build_dir/tests/game/game_tests.js") ||
+  { echo "web-tests: the browser build lists other tests than the native one" >&2; exit 1; }
+native=$("$build_dir/tests/game/game_tests" --gtest_brief=1 | sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p')
+web=$(sed -n 's/^\[  PASSED  \] \([0-9]*\) tests\?\.$/\1/p' "$web_build_dir/game_tests.out")
+echo "web-tests: $web of the game's tests passed under Node, $native natively"
+[ -n "$web" ] && [ "$web" = "$native" ] || exit 1
+
+echo "web-tests: installing the test's npm packages"
+(cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+echo "web-tests: the page in headless Chromium"
+HOSHIMI_WEB_PAGE="$page" HOSHIMI_DATA="$PWD/$build_dir/data" \
+  node --test --test-reporter=spec tests/web/play.test.mjs tests/web/trouble.test.mjs

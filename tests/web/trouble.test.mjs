@@ -1,0 +1,74 @@
+// What the page says when something is missing: a data file inside the game's data, or a
+// file of the page itself. It never stays blank.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { launchBrowser } from "./lib/browser.mjs";
+import { framesShown, openGame, pageLines, until } from "./lib/game_page.mjs";
+import { serveFolder } from "./lib/server.mjs";
+
+const pageFolder = process.env.HOSHIMI_WEB_PAGE;
+assert.ok(pageFolder, "HOSHIMI_WEB_PAGE must name the page's folder");
+
+let browser;
+before(async () => {
+  browser = await launchBrowser();
+});
+after(async () => {
+  await browser?.close();
+});
+
+// Takes a file out of the game's file system once the data has arrived, before the game
+// starts, as a host that lost it from the data file would.
+function removeTitlePicture() {
+  let module;
+  Object.defineProperty(window, "Module", {
+    configurable: true,
+    get: () => module,
+    // hoshimi.js assigns the page's Module again, which must be wrapped only once.
+    set: (value) => {
+      if (value !== module) {
+        const start = value.onRuntimeInitialized;
+        value.onRuntimeInitialized = () => {
+          FS.unlink("/Graph/Title/タイトル仮がめん.png");
+          start();
+        };
+      }
+      module = value;
+    },
+  });
+}
+
+test("a missing data file shows its line on the page, and the game goes on", { timeout: 120_000 }, async () => {
+  const server = await serveFolder(pageFolder);
+  try {
+    const game = await openGame(browser, server.url, { prepare: removeTitlePicture });
+    const line = await until(
+      async () => (await pageLines(game.page)).find((text) => text.includes("タイトル仮がめん.png")),
+      30, "no line about the missing picture");
+    assert.match(line, /^hoshimi: cannot load \.\/Graph\/Title\/タイトル仮がめん\.png: /);
+    assert.ok(game.consoleLines.some((text) => text.includes("タイトル仮がめん.png")), "no console line");
+    const frames = await framesShown(game.page);
+    await until(async () => (await framesShown(game.page)) > frames + 30, 5, "the game stopped");
+    assert.deepEqual(game.pageErrors.map(String), []);
+    await game.page.close();
+  } finally {
+    await server.close();
+  }
+});
+
+for (const file of ["hoshimi.data", "hoshimi.wasm", "hoshimi.js"]) {
+  test(`a page whose ${file} is missing says so`, { timeout: 60_000 }, async () => {
+    const server = await serveFolder(pageFolder, { withheld: [file] });
+    try {
+      const game = await openGame(browser, server.url);
+      const text = await until(async () => {
+        const shown = await game.page.$eval("#panel", (panel) => !panel.hidden && panel.textContent);
+        return shown && !shown.startsWith("Loading") ? shown : null;
+      }, 30, `nothing said about the missing ${file}`);
+      assert.match(text, new RegExp(file.replace(".", "\\.")));
+      await game.page.close();
+    } finally {
+      await server.close();
+    }
+  });
+}
