@@ -109,3 +109,7 @@ int ReleaseFont(int font);
 int ReleaseMusicTrack(int music);
 // Frees a sound clip once all of its channels are silent; the handle is dead at once.
 int ReleaseSoundClip(int sound);
+// 1 starts this run full screen, 0 in a window, whatever the last run left behind; the
+// player's choice on the command line. -1 (the default) starts as the last run ended.
+// Only meaningful before InitializePlatform.
+int SetStartingFullscreen(int fullscreen);

@@ -10,6 +10,10 @@
 unsigned int ReadBackScreenPixel(int x, int y);
 // How PresentScreen paces frames: "vsync", "limiter" or "off".
 const char* FramePacingMethod();
+// From now on the pacing sees a display refreshing at this rate whose vsync waits or not,
+// whatever the video driver; 0 brings the real display back. Takes effect when the pacing
+// is chosen: at start-up, or at the next display event, which it always answers.
+void PretendDisplay(int refreshRate, bool vsyncWaits);
 // The family of the font file a font handle was made from; empty for no font.
 std::string FontFamilyName(int font);
 // Forgets every font lookup, so that the next one reads the font configuration afresh.

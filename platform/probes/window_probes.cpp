@@ -39,6 +39,13 @@ int SetFramePacing(int enabled) {
     return 0;
 }
 
+void PretendDisplay(int refreshRate, bool vsyncWaits) {
+    gFramePacing.pretendedRate = refreshRate;
+    gFramePacing.pretendedVsyncWaits = vsyncWaits;
+    // Another display altogether, even where its rate matches the one before.
+    ForgetPacingDisplay();
+}
+
 void GetWindowSize(int& width, int& height) {
     width = 0;
     height = 0;

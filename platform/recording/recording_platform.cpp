@@ -122,6 +122,11 @@ int ChangeWindowMode(int windowed) {
     return 0;
 }
 
+int SetStartingFullscreen(int fullscreen) {
+    recording::Record("SetStartingFullscreen", {fullscreen});
+    return 0;
+}
+
 int SetScreenMode(int width, int height, int colorBitDepth, int refreshRate) {
     recording::Record("SetScreenMode", {width, height, colorBitDepth, refreshRate});
     return 0;

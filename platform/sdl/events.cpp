@@ -24,6 +24,9 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             focusLost = false;
             break;
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+            NoteDisplayChange();
+            break;
         default:
             break;
     }
@@ -36,6 +39,9 @@ void HandleEvent(const SDL_Event& event) {
             break;
         case SDL_WINDOWEVENT:
             HandleWindowEvent(event.window);
+            break;
+        case SDL_DISPLAYEVENT:
+            NoteDisplayChange();
             break;
         case SDL_KEYDOWN:
             // The full-screen keys belong to the window: Alt+Enter must not also read as Enter.
@@ -80,6 +86,7 @@ void WaitForFocus() {
             HandleEvent(event);
         }
         FreeSilentReleasedClips();
+        SaveSettledWindow();
     }
     ResumeAllAudio();
     RestartFramePacing();
@@ -105,6 +112,8 @@ int ProcessWindowMessages() {
     if (focusLost && !windowClosed) {
         WaitForFocus();
     }
+    ReviewFramePacing();
+    SaveSettledWindow();
     FreeSilentReleasedClips();
     return windowClosed ? -1 : 0;
 }

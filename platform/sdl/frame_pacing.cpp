@@ -23,6 +23,11 @@ constexpr nanoseconds kSecond = std::chrono::seconds(1);
 // (a hidden window, a compositor that drops vsync), so the game must not race.
 constexpr nanoseconds kShortestVsyncFrame = kSecond / 90;
 
+// The display and refresh rate the choice was made for.
+int chosenForDisplay = -1;
+int chosenForRate = 0;
+bool displayMayHaveChanged = false;
+
 // The limiter's deadlines are counted from an origin, so rounding never accumulates.
 bool limiterStarted = false;
 Clock::time_point origin;
@@ -55,31 +60,44 @@ void LimitFrameRate() {
 }
 
 bool DriverCanSync() {
+    if (gFramePacing.pretendedRate != 0) {
+        return true;
+    }
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver != nullptr && std::strcmp(driver, "offscreen") != 0 &&
            std::strcmp(driver, "dummy") != 0;
 }
 
-bool DisplayRefreshesAt60() {
-    SDL_DisplayMode mode;
-    const int display = SDL_GetWindowDisplayIndex(gScreen.window);
-    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
-        return false;
-    }
-    return mode.refresh_rate >= 59 && mode.refresh_rate <= 61;
+int WindowDisplay() {
+    return SDL_GetWindowDisplayIndex(gScreen.window);
 }
 
-// SDL reports vsync even where present does not wait, so time a few presents.
+// 0 when unknown.
+int DisplayRefreshRate() {
+    if (gFramePacing.pretendedRate != 0) {
+        return gFramePacing.pretendedRate;
+    }
+    SDL_DisplayMode mode;
+    const int display = WindowDisplay();
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) {
+        return 0;
+    }
+    return mode.refresh_rate;
+}
+
+// SDL reports vsync even where present does not wait, so time a few presents. They show
+// the back screen, so that choosing again in the middle of play does not blink.
 bool VsyncReallyWaits() {
+    if (gFramePacing.pretendedRate != 0) {
+        return gFramePacing.pretendedVsyncWaits;
+    }
     if (SDL_RenderSetVSync(gScreen.renderer, 1) != 0) {
         return false;
     }
-    SDL_SetRenderTarget(gScreen.renderer, nullptr);
-    SDL_SetRenderDrawColor(gScreen.renderer, 0, 0, 0, 255);
     std::vector<nanoseconds> intervals;
     Clock::time_point previous = Clock::now();
     for (int frame = 0; frame < 14; ++frame) {
-        SDL_RenderClear(gScreen.renderer);
+        CopyBackScreenToWindow(gScreen.renderer);
         SDL_RenderPresent(gScreen.renderer);
         const Clock::time_point now = Clock::now();
         if (frame >= 2) {
@@ -102,15 +120,40 @@ void ApplyVsync() {
     }
 }
 
+// Vsync only where the display really runs at 60 Hz: on a 120 or 144 Hz display it would
+// run the game two or more times too fast.
 void ChooseFramePacing() {
     gFramePacing.method = PacingMethod::kLimiter;
+    displayMayHaveChanged = false;
+    chosenForDisplay = WindowDisplay();
+    chosenForRate = DisplayRefreshRate();
     const char* forced = std::getenv("HOSHIMI_PACING");
     const bool limiterForced = forced != nullptr && std::strcmp(forced, "limiter") == 0;
-    if (!limiterForced && DriverCanSync() && DisplayRefreshesAt60() && VsyncReallyWaits()) {
+    if (!limiterForced && DriverCanSync() && chosenForRate >= 59 && chosenForRate <= 61 &&
+        VsyncReallyWaits()) {
         gFramePacing.method = PacingMethod::kVsync;
     }
     ApplyVsync();
     RestartFramePacing();
+}
+
+void NoteDisplayChange() {
+    displayMayHaveChanged = true;
+}
+
+void ReviewFramePacing() {
+    if (!displayMayHaveChanged || !PlatformIsRunning()) {
+        return;
+    }
+    displayMayHaveChanged = false;
+    // Events about other displays leave the choice standing.
+    if (WindowDisplay() != chosenForDisplay || DisplayRefreshRate() != chosenForRate) {
+        ChooseFramePacing();
+    }
+}
+
+void ForgetPacingDisplay() {
+    chosenForDisplay = -1;
 }
 
 void RestartFramePacing() {

@@ -3,10 +3,9 @@
 
 namespace {
 
-// The windowed size to come back to: some video drivers leave a window that
-// returns from full screen at the display's size.
-int windowedWidth = 0;
-int windowedHeight = 0;
+// The windowed place to come back to: some video drivers leave a window that returns
+// from full screen at the display's size, and with no window manager nobody else knows it.
+SDL_Rect windowed{0, 0, 0, 0};
 
 bool IsFullscreenShortcut(const SDL_Keysym& key) {
     if (key.scancode == SDL_SCANCODE_F11) {
@@ -17,11 +16,18 @@ bool IsFullscreenShortcut(const SDL_Keysym& key) {
 }
 
 void EnterFullscreen(SDL_Window* window) {
-    SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
     // Borderless on the window's own display, at the desktop's mode: no mode switch.
     if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         ReportProblem("cannot go full screen: %s", SDL_GetError());
         return;
+    }
+    // Asking for full screen is asking the window manager; on a bare X server the window
+    // would keep its size while the picture is laid out for the whole display.
+    SDL_Rect display{};
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &display) == 0) {
+        PlaceWindowWithoutWindowManager(window, display);
     }
     SDL_ShowCursor(SDL_DISABLE);
 }
@@ -32,8 +38,11 @@ void LeaveFullscreen(SDL_Window* window) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (windowedWidth > 0 && (width != windowedWidth || height != windowedHeight)) {
-        SDL_SetWindowSize(window, windowedWidth, windowedHeight);
+    if (windowed.w > 0 && (width != windowed.w || height != windowed.h)) {
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+    }
+    if (windowed.w > 0) {
+        PlaceWindowWithoutWindowManager(window, windowed);
     }
 }
 
@@ -43,11 +52,34 @@ bool HandleFullscreenKey(const SDL_Keysym& key) {
     if (!IsFullscreenShortcut(key) || !PlatformIsRunning()) {
         return false;
     }
-    SDL_Window* window = gScreen.window;
-    if ((SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0) {
-        LeaveFullscreen(window);
+    if (InFullscreen()) {
+        LeaveFullscreen(gScreen.window);
     } else {
-        EnterFullscreen(window);
+        EnterFullscreen(gScreen.window);
     }
     return true;
+}
+
+void StartFullscreen() {
+    if (PlatformIsRunning() && !InFullscreen()) {
+        EnterFullscreen(gScreen.window);
+    }
+}
+
+bool InFullscreen() {
+    return PlatformIsRunning() && (SDL_GetWindowFlags(gScreen.window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void GetWindowedSize(int& width, int& height) {
+    width = 0;
+    height = 0;
+    if (!PlatformIsRunning()) {
+        return;
+    }
+    if (InFullscreen() && windowed.w > 0) {
+        width = windowed.w;
+        height = windowed.h;
+    } else {
+        SDL_GetWindowSize(gScreen.window, &width, &height);
+    }
 }

@@ -3,8 +3,6 @@
 #include "platform/present_layout.h"
 #include "platform/sdl/sdl_internal.h"
 
-namespace {
-
 void CopyBackScreenToWindow(SDL_Renderer* renderer) {
     SDL_SetRenderTarget(renderer, nullptr);
     // The output size counts real pixels, so a high-DPI window is filled sharply
@@ -27,8 +25,6 @@ void CopyBackScreenToWindow(SDL_Renderer* renderer) {
         SDL_RenderCopy(renderer, gScreen.backScreen, nullptr, &destination);
     }
 }
-
-}  // namespace
 
 int PresentScreen() {
     if (!PlatformIsRunning()) {

@@ -43,23 +43,54 @@ SDL_Renderer* CreateRenderer(SDL_Window* window);
 // start-up (first_frame_report.cpp).
 void ReportFirstPresent();
 
+// Lays the back screen out in the window, ready to present (present.cpp).
+void CopyBackScreenToWindow(SDL_Renderer* renderer);
+
 // Frame pacing (frame_pacing.cpp).
 enum class PacingMethod { kLimiter, kVsync };
 struct FramePacingState {
     // Off only for tests and benchmarks that run frames as fast as they can.
     bool enabled = true;
     PacingMethod method = PacingMethod::kLimiter;
+    // A display tests stand in for the real one: its refresh rate and whether its vsync
+    // waits. 0 uses the real display.
+    int pretendedRate = 0;
+    bool pretendedVsyncWaits = false;
 };
 extern FramePacingState gFramePacing;
 // Tells the renderer whether to wait for vsync, after gFramePacing changed.
 void ApplyVsync();
+
+// After a move to another display or a change of its mode the pacing is chosen again,
+// at the next frame.
 void ChooseFramePacing();
+void NoteDisplayChange();
+void ReviewFramePacing();
+// The next display event chooses again, whatever display the window is on.
+void ForgetPacingDisplay();
 void WaitBeforePresent();
 void WaitAfterPresent();
 void RestartFramePacing();
 
 // Full screen (fullscreen.cpp). True when the key toggled full screen and is used up.
 bool HandleFullscreenKey(const SDL_Keysym& key);
+void StartFullscreen();
+bool InFullscreen();
+// The size the window has, or will have again, when not full screen.
+void GetWindowedSize(int& width, int& height);
+
+// With no window manager to do it, puts the window at this place and size on X11; does
+// nothing elsewhere (x11_placement.cpp, or no_x11_placement.cpp without X11).
+void PlaceWindowWithoutWindowManager(SDL_Window* window, const SDL_Rect& area);
+
+// The remembered window (window_memory.cpp). RecallWindow needs the video subsystem, for
+// the display's size; a damaged or absurd file gives a line on stderr and the plain start.
+// SaveSettledWindow runs every frame and saves a change once it has settled.
+struct RememberedWindow;
+RememberedWindow RecallWindow(int smallestWidth, int smallestHeight);
+void StartWatchingWindow();
+void SaveSettledWindow();
+void SaveWindowNow();
 
 // Input (input.cpp). Key and pad events between two StartKeyFrame calls belong to one
 // frame; ForgetHeldKeys forgets the pads' controls too.

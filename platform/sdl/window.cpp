@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "platform/remembered_window.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/system/data_folder.h"
 #include "platform/system/instance_lock.h"
@@ -17,6 +18,8 @@ namespace {
 int requestedWindowed = 1;
 int requestedWidth = 640;
 int requestedHeight = 480;
+// The player's choice for this run: -1 leaves it to what the last run left behind.
+int startingFullscreen = -1;
 
 void DestroyScreen() {
     if (gScreen.backScreen) {
@@ -58,9 +61,11 @@ bool CreateScreen() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     gScreen.width = requestedWidth;
     gScreen.height = requestedHeight;
+    // The back screen keeps the game's size; only the window takes the remembered one.
+    const RememberedWindow remembered = RecallWindow(requestedWidth, requestedHeight);
     gScreen.window = SDL_CreateWindow(
-        "DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, gScreen.width, gScreen.height,
-        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        "DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, remembered.width,
+        remembered.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (gScreen.window == nullptr) {
         ReportFatal("cannot open a window: %s", SDL_GetError());
         DestroyScreen();
@@ -79,6 +84,9 @@ bool CreateScreen() {
     }
     SDL_SetTextureBlendMode(gScreen.backScreen, SDL_BLENDMODE_NONE);
     SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
+    if (startingFullscreen == 1 || (startingFullscreen == -1 && remembered.fullscreen)) {
+        StartFullscreen();
+    }
     return true;
 }
 
@@ -86,6 +94,11 @@ bool CreateScreen() {
 
 int ChangeWindowMode(int windowed) {
     requestedWindowed = windowed;
+    return 0;
+}
+
+int SetStartingFullscreen(int fullscreen) {
+    startingFullscreen = fullscreen < 0 ? -1 : fullscreen != 0 ? 1 : 0;
     return 0;
 }
 
@@ -121,6 +134,7 @@ int InitializePlatform() {
     OpenGamepads();
     ClearScreen();
     ChooseFramePacing();
+    StartWatchingWindow();
     return 0;
 }
 
@@ -148,6 +162,7 @@ int ShutdownPlatform() {
     }
     IMG_Quit();
     CloseGamepads();
+    SaveWindowNow();
     DestroyScreen();
     ForgetHeldKeys();
     ResetBlendMode();

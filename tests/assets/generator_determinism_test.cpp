@@ -71,6 +71,7 @@ TEST_F(GeneratorTest, WritesTheSameBytesOnEveryRun) {
         EXPECT_TRUE(written(path)) << path;
     }
     EXPECT_EQ(first.count("hoshimi.png"), 1u);
+    EXPECT_EQ(first.count("hoshimi-64.png"), 1u);
 }
 
 }  // namespace

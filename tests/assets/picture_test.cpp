@@ -32,6 +32,7 @@ const PictureSize kPictureSizes[] = {
     {"goodend", kGoodEndingPicturePath, 640, 480},
     {"badend2", kBadEndingPicturePath, 640, 480},
     {"icon", "hoshimi.png", 256, 256},
+    {"small_icon", "hoshimi-64.png", 64, 64},
 };
 
 class PictureSizeTest : public testing::TestWithParam<PictureSize> {};

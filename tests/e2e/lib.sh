@@ -9,6 +9,8 @@ GAME=${HOSHIMI_GAME:?the game executable}
 DATA=${HOSHIMI_DATA:?the data folder}
 SOURCE=${HOSHIMI_SOURCE:?the repository}
 WORK=$(mktemp -d /tmp/hoshimi-e2e.XXXXXX)
+# Whatever the game remembers between runs stays with the test, not in the player's folder.
+export XDG_CONFIG_HOME=$WORK/config
 # Raw audio from SDL_AUDIODRIVER=disk: signed 16-bit, stereo, 44100 frames a second.
 AUDIO_BYTES_PER_SECOND=176400
 
@@ -80,12 +82,16 @@ start_x_server() {
     xset r off
 }
 
+# Options for the game's command line.
+GAME_ARGS=()
+
 # Starts the game from its data folder (or $GAME_FOLDER) with sound going to
-# $WORK/audio.raw; extra VAR=value arguments change its environment. Does not wait for
-# the window.
+# $WORK/audio.raw and the options in GAME_ARGS; extra VAR=value arguments change its
+# environment. Does not wait for the window.
 launch_game() {
     (cd "${GAME_FOLDER:-$DATA}" && exec env HOSHIMI_LOCK_FILE="$WORK/lock" SDL_AUDIODRIVER=disk \
-        SDL_DISKAUDIOFILE="$WORK/audio.raw" "$@" "$GAME") >"$WORK/game.out" 2>"$WORK/game.err" &
+        SDL_DISKAUDIOFILE="$WORK/audio.raw" "$@" "$GAME" "${GAME_ARGS[@]}") \
+        >"$WORK/game.out" 2>"$WORK/game.err" &
     game_pid=$!
 }
 

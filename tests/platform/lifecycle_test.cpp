@@ -22,6 +22,7 @@ protected:
     void TearDown() override {
         ShutdownPlatform();
         std::filesystem::remove(lockPath_);
+        std::filesystem::remove_all(lockPath_ + ".config");
     }
     std::string lockPath_;
 };

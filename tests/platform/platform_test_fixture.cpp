@@ -14,6 +14,8 @@ std::string UseOwnLockFile() {
                               ("hoshimi-platform-test-" + std::to_string(getpid()) + ".lock"))
                                  .string();
     setenv("HOSHIMI_LOCK_FILE", path.c_str(), 1);
+    // The layer remembers its window there; a test must never touch the player's own.
+    setenv("XDG_CONFIG_HOME", (path + ".config").c_str(), 1);
     return path;
 }
 
@@ -23,6 +25,8 @@ void PlatformTest::SetUp() {
         (std::filesystem::temp_directory_path() / "hoshimi-platform-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     scratch_ = pattern;
+    // Each test starts without a remembered window, as a first run does.
+    setenv("XDG_CONFIG_HOME", PathOf("config").c_str(), 1);
     SetFramePacing(0);
     ChangeWindowMode(1);
     SetScreenMode(640, 480, 32, 60);

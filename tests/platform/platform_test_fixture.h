@@ -18,7 +18,8 @@ protected:
 };
 
 // Points the single-instance lock at a file of this process, so tests may run in parallel,
-// and chooses SDL's offscreen and dummy drivers unless the environment names others.
+// and the remembered window at a folder beside it (the lock's path + ".config"); chooses
+// SDL's offscreen and dummy drivers unless the environment names others.
 std::string UseOwnLockFile();
 
 unsigned int Rgb(unsigned int pixel);

@@ -9,6 +9,32 @@ namespace {
 
 constexpr int kSize = 256;
 
+// Every pixel of the small icon is the average of a square of the large one, weighted by
+// coverage, so that the stars thin out rather than vanish or turn to noise.
+Canvas ShrunkBy(const Canvas& source, int factor) {
+    Canvas shrunk(source.Width() / factor, source.Height() / factor);
+    const float weight = 1.0f / static_cast<float>(factor * factor);
+    for (int y = 0; y < shrunk.Height(); ++y) {
+        for (int x = 0; x < shrunk.Width(); ++x) {
+            Color sum{0, 0, 0, 0};
+            for (int dy = 0; dy < factor; ++dy) {
+                for (int dx = 0; dx < factor; ++dx) {
+                    const Color& pixel = source.At(x * factor + dx, y * factor + dy);
+                    sum.r += pixel.r * pixel.a;
+                    sum.g += pixel.g * pixel.a;
+                    sum.b += pixel.b * pixel.a;
+                    sum.a += pixel.a;
+                }
+            }
+            Color& target = shrunk.At(x, y);
+            if (sum.a > 0) {
+                target = {sum.r / sum.a, sum.g / sum.a, sum.b / sum.a, sum.a * weight};
+            }
+        }
+    }
+    return shrunk;
+}
+
 float IconHillY(float x) {
     float d = (x - 128) / 128;
     return 206 + d * d * 40;
@@ -35,4 +61,8 @@ Canvas PaintIcon() {
     icon.Paste(ScaleUp(GirlFromBehind(), 3), 46, static_cast<int>(IconHillY(104)) - 94);
     icon.Paste(ScaleUp(BoyFromBehind(), 3), 114, static_cast<int>(IconHillY(160)) - 94);
     return icon;
+}
+
+Canvas PaintSmallIcon() {
+    return ShrunkBy(PaintIcon(), kSize / 64);
 }

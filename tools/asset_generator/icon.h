@@ -3,4 +3,7 @@
 
 #include "tools/asset_generator/canvas.h"
 
+// 256 by 256.
 Canvas PaintIcon();
+// The same at 64 by 64, for menus and task bars.
+Canvas PaintSmallIcon();

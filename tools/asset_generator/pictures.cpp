@@ -39,6 +39,7 @@ bool WriteAllPictures(const std::string& dataDir) {
         {kGoodEndingPicturePath, PaintGoodEnding},
         {kBadEndingPicturePath, PaintBadEnding},
         {"hoshimi.png", PaintIcon},
+        {"hoshimi-64.png", PaintSmallIcon},
     };
     bool allWritten = true;
     for (const Picture& picture : pictures) {

@@ -1,0 +1,24 @@
+// What the game remembers between runs: the window's size and whether it was full
+// screen, kept as a few lines of text a person can read. Free of SDL and of the system,
+// so that a port only has to say where the file lives.
+#pragma once
+
+#include <string>
+
+struct RememberedWindow {
+    // The size of the window when not full screen, in screen coordinates.
+    int width = 640;
+    int height = 480;
+    bool fullscreen = false;
+};
+
+// The file's lines. False, with the reason, when the text is not such a file; the
+// window is left as it was given then.
+bool ParseRememberedWindow(const std::string& text, RememberedWindow& window, std::string& reason);
+
+std::string FormatRememberedWindow(const RememberedWindow& window);
+
+// Keeps the size within the game's own size and the largest the display offers; the
+// smallest wins where the display is smaller still. True when the size had to change.
+bool KeepWindowSizeSensible(RememberedWindow& window, int smallestWidth, int smallestHeight,
+                            int largestWidth, int largestHeight);

@@ -1,0 +1,24 @@
+// The options a player may give the launcher. The game itself takes none: they are
+// settled here, before it starts.
+#pragma once
+
+#include <string>
+
+enum class CommandLineAction { kPlay, kShowHelp, kShowVersion, kRefuse };
+
+// Which mode the window starts in for this run.
+enum class StartingMode { kAsLastTime, kFullscreen, kWindowed };
+
+struct CommandLine {
+    CommandLineAction action = CommandLineAction::kPlay;
+    StartingMode startingMode = StartingMode::kAsLastTime;
+    // For kRefuse: the word that was not understood.
+    std::string unknownWord;
+};
+
+// Reads the words after the program's name. Help and version win over everything else,
+// so "hoshimi --bogus --help" still helps; of --fullscreen and --windowed the last counts.
+CommandLine ReadCommandLine(int argc, const char* const* argv);
+
+// What --help prints.
+std::string UsageText();

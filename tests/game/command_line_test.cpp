@@ -1,0 +1,64 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct CommandLineCase {
+    const char* name;
+    std::vector<const char*> words;
+    CommandLineAction action;
+    StartingMode startingMode;
+    const char* unknownWord;
+};
+
+void PrintTo(const CommandLineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+using Action = CommandLineAction;
+using Mode = StartingMode;
+
+const CommandLineCase kCases[] = {
+    {"nothing", {}, Action::kPlay, Mode::kAsLastTime, ""},
+    {"fullscreen", {"--fullscreen"}, Action::kPlay, Mode::kFullscreen, ""},
+    {"windowed", {"--windowed"}, Action::kPlay, Mode::kWindowed, ""},
+    {"last_mode_counts", {"--windowed", "--fullscreen"}, Action::kPlay, Mode::kFullscreen, ""},
+    {"help", {"--help"}, Action::kShowHelp, Mode::kAsLastTime, ""},
+    {"short_help", {"-h"}, Action::kShowHelp, Mode::kAsLastTime, ""},
+    {"version", {"--version"}, Action::kShowVersion, Mode::kAsLastTime, ""},
+    {"help_over_version", {"--version", "--help"}, Action::kShowHelp, Mode::kAsLastTime, ""},
+    {"help_over_unknown", {"--bogus", "--help"}, Action::kShowHelp, Mode::kAsLastTime, "--bogus"},
+    {"unknown", {"--bogus"}, Action::kRefuse, Mode::kAsLastTime, "--bogus"},
+    {"first_unknown_named", {"--fullscreen", "-x", "y"}, Action::kRefuse, Mode::kFullscreen, "-x"},
+    {"single_dash_long", {"-fullscreen"}, Action::kRefuse, Mode::kAsLastTime, "-fullscreen"},
+    {"plain_word", {"night"}, Action::kRefuse, Mode::kAsLastTime, "night"},
+    {"empty_word", {""}, Action::kRefuse, Mode::kAsLastTime, ""},
+    {"option_with_value", {"--fullscreen=1"}, Action::kRefuse, Mode::kAsLastTime, "--fullscreen=1"},
+};
+
+class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
+
+TEST_P(CommandLineTest, ReadsTheWords) {
+    const CommandLineCase& c = GetParam();
+    std::vector<const char*> argv{"hoshimi"};
+    argv.insert(argv.end(), c.words.begin(), c.words.end());
+    const CommandLine read = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+    EXPECT_EQ(read.action, c.action);
+    EXPECT_EQ(read.startingMode, c.startingMode);
+    EXPECT_EQ(read.unknownWord, c.unknownWord);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CommandLineTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CommandLineUsageTest, NamesEveryOption) {
+    const std::string usage = UsageText();
+    for (const char* option : {"--fullscreen", "--windowed", "--help", "--version"}) {
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
