@@ -2,7 +2,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -107,11 +106,21 @@ protected:
     std::filesystem::path file_;
 };
 
+// The layer's own lines in what was said on stderr; drivers may add lines of their own.
+int LayerLines(const std::string& said) {
+    int lines = 0;
+    for (std::size_t at = said.find("hoshimi: "); at != std::string::npos;
+         at = said.find("hoshimi: ", at + 1)) {
+        ++lines;
+    }
+    return lines;
+}
+
 TEST_F(WindowMemoryTest, AFirstRunOpensTheGamesSizeAndLeavesAFileAPersonCanRead) {
-    EXPECT_EQ(Start(), "");
+    EXPECT_EQ(LayerLines(Start()), 0);
     ExpectWindow(640, 480, 0);
     EXPECT_FALSE(FileExists()) << "saved before anything changed";
-    EXPECT_EQ(Stop(), "");
+    EXPECT_EQ(LayerLines(Stop()), 0);
     const std::string text = FileText();
     EXPECT_NE(text.find("width=640\n"), std::string::npos) << text;
     EXPECT_NE(text.find("height=480\n"), std::string::npos) << text;
@@ -124,12 +133,12 @@ TEST_F(WindowMemoryTest, AFirstRunOpensTheGamesSizeAndLeavesAFileAPersonCanRead)
 
 TEST_F(WindowMemoryTest, OpensAsTheLastRunLeftIt) {
     WriteFile("width=800\nheight=600\nfullscreen=no\n");
-    EXPECT_EQ(Start(), "");
+    EXPECT_EQ(LayerLines(Start()), 0);
     ExpectWindow(800, 600, 0);
     Stop();
 
     WriteFile("width=900\nheight=650\nfullscreen=yes\n");
-    EXPECT_EQ(Start(), "");
+    EXPECT_EQ(LayerLines(Start()), 0);
     ExpectWindow(0, 0, 1);
     // Leaving full screen goes back to the remembered windowed size.
     PressF11();
@@ -191,7 +200,7 @@ TEST_P(DamagedFileTest, GivesThePlainStartOneLineAndIsReplaced) {
     const std::string said = Start();
     ExpectWindow(640, 480, 0);
     EXPECT_NE(said.find(file_.string()), std::string::npos) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(LayerLines(said), 1) << said;
     Stop();
     EXPECT_EQ(FileText(),
               "# The hoshimi window as it was left. Delete this file to start afresh.\n"
