@@ -1,8 +1,8 @@
 # `cmake --install` lays the game out the XDG way: a launcher on the PATH, the binary
 # in libexec, its data in share/hoshimi, plus a desktop entry, icons, AppStream metadata
-# and a manual page. The Debian package moves the game into Debian's games folders:
-# -DCMAKE_INSTALL_BINDIR=games -DHOSHIMI_INSTALL_LIBEXEC=lib/games/hoshimi
-# -DHOSHIMI_INSTALL_DATA=share/games/hoshimi (scripts/package-deb).
+# and a manual page. The Debian package puts the launcher and the data in Debian's games
+# folders: -DCMAKE_INSTALL_BINDIR=games -DHOSHIMI_INSTALL_DATA=share/games/hoshimi
+# (scripts/package-deb).
 include(GNUInstallDirs)
 
 set(HOSHIMI_INSTALL_LIBEXEC ${CMAKE_INSTALL_LIBEXECDIR}/hoshimi CACHE STRING

@@ -31,7 +31,7 @@ step_debian_package() (
 
     # The files a player needs, in Debian's folders for games.
     local path
-    for path in usr/games/hoshimi usr/lib/games/hoshimi/hoshimi \
+    for path in usr/games/hoshimi usr/libexec/hoshimi/hoshimi \
         usr/share/games/hoshimi/Graph/Back.png usr/share/games/hoshimi/Music/title_m.ogg \
         usr/share/applications/hoshimi.desktop \
         usr/share/icons/hicolor/256x256/apps/hoshimi.png \
@@ -54,7 +54,8 @@ step_debian_package() (
     deb_test_note "Depends: $depends"
 
     local lintian_output
-    lintian_output=$(lintian --tag-display-limit 0 "$package" 2>&1 || true)
+    # Lintian warns of running as root, which CI does; only its tags count.
+    lintian_output=$(lintian --tag-display-limit 0 "$package" 2>&1 | grep -v 'root privileges' || true)
     [ -z "$lintian_output" ] || printf '%s\n' "$lintian_output" | sed 's/^/deb_test: lintian: /'
     if grep -q '^E: ' <<<"$lintian_output"; then
         deb_test_fail "lintian reports errors"

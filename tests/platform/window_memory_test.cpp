@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/platform.h"
+#include "platform/probes/bench_probes.h"
 #include "platform/probes/testing_probes.h"
 #include "tests/platform/platform_test_fixture.h"
 
