@@ -126,3 +126,8 @@ void WaitAfterPresent() {
         emscripten_sleep(0);
     }
 }
+
+// Animation frames follow whichever display shows the page, so a move changes nothing.
+void NoteDisplayChange() {}
+void ReviewFramePacing() {}
+void ForgetPacingDisplay() {}
