@@ -1,6 +1,6 @@
 // Opening the sound device, and the game standing silent without one.
+#include <SDL_loadso.h>
 #include <SDL_mixer.h>
-#include <dlfcn.h>
 
 #include <string>
 
@@ -21,14 +21,15 @@ void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
 
 // On a machine without a sound card ALSA prints a screenful of its own errors while
 // SDL probes it; the single line OpenAudio prints says all a player needs to know.
-// SDL loads ALSA at run time, so the handler is set through the same shared library.
+// SDL loads ALSA at run time, so the handler is set through the same shared library;
+// SDL's loader finds none on a system without ALSA.
 void QuietenAlsa(bool quiet) {
-    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    static void* alsa = SDL_LoadObject("libasound.so.2");
     if (alsa == nullptr) {
         return;
     }
     auto setHandler =
-        reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"));
+        reinterpret_cast<SetAlsaErrorHandler>(SDL_LoadFunction(alsa, "snd_lib_error_set_handler"));
     if (setHandler) {
         setHandler(quiet ? IgnoreAlsaMessage : nullptr);
     }
