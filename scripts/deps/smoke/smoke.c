@@ -2,10 +2,12 @@
  * SDL_image, a font through SDL_ttf, an Ogg through libvorbisfile and through SDL_mixer.
  * Prints OK and exits 0 when every part works; otherwise names the first part that failed.
  *
- *   smoke PICTURE.png FONT.ttf SOUND.ogg [--no-video | --hold-ms N]
+ *   smoke PICTURE.png FONT.ttf SOUND.ogg [--no-devices | --hold-ms N]
  *
  * The picture is expected to be 7x5 with an opaque red top-left pixel, the sound about half
  * a second long. --hold-ms keeps the window up so that a test can look for it on the display.
+ * --no-devices is for node, which has neither a canvas nor an audio context: no window, and
+ * SDL_mixer is only asked whether it reads Ogg, since decoding needs an open device.
  */
 #include <SDL.h>
 #include <SDL_image.h>
@@ -99,7 +101,11 @@ static int check_vorbisfile(const char* path) {
     return seconds > 0.4 && seconds < 0.6 ? 0 : failed("vorbisfile", "wrong length decoded");
 }
 
-static int check_mixer(const char* path) {
+static int check_mixer(const char* path, int devices) {
+    if (!(Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG))
+        return failed("SDL_mixer Ogg", Mix_GetError());
+    if (!devices)
+        return 0;
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0)
         return failed("audio", Mix_GetError());
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
@@ -117,23 +123,25 @@ static int check_mixer(const char* path) {
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {
-        fprintf(stderr, "usage: smoke PICTURE.png FONT.ttf SOUND.ogg [--no-video | --hold-ms N]\n");
+        fprintf(stderr,
+                "usage: smoke PICTURE.png FONT.ttf SOUND.ogg [--no-devices | --hold-ms N]\n");
         return 2;
     }
-    const int video = !(argc > 4 && strcmp(argv[4], "--no-video") == 0);
+    const int devices = !(argc > 4 && strcmp(argv[4], "--no-devices") == 0);
     const int hold_ms = argc > 5 && strcmp(argv[4], "--hold-ms") == 0 ? atoi(argv[5]) : 0;
     /* Decoding needs an open device but no sound card, which Wine and node lack; the
      * environment variable of the same name still wins over this hint. */
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_Init(0) != 0)
         return failed("SDL", SDL_GetError());
-    if (video && check_video(hold_ms))
+    if (devices && check_video(hold_ms))
         return 1;
     if (check_picture(argv[1]) || check_font(argv[2]) || check_vorbisfile(argv[3]) ||
-        check_mixer(argv[3]))
+        check_mixer(argv[3], devices))
         return 1;
     if (smoke_cxx_runtime() != 0)
         return failed("C++ runtime", "wrong result");
+    Mix_Quit();
     IMG_Quit();
     SDL_Quit();
     printf("OK\n");
