@@ -10,7 +10,7 @@
 #   nosound   - Wine has no sound device: one line in the log, silence, no crash
 # Usage: wine_case.sh CASE   (HOSHIMI_WINDOWS_DIR: the unpacked zip's folder)
 export HOSHIMI_DATA=${HOSHIMI_WINDOWS_DIR:?the unpacked zip}
-export HOSHIMI_GAME=$(dirname "$0")/wine_game.sh
+export HOSHIMI_GAME=$(cd "$(dirname "$0")" && pwd)/wine_game.sh
 export HOSHIMI_SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
 export HOSHIMI_WINDOWS_EXE=$HOSHIMI_WINDOWS_DIR/hoshimi.exe
 source "$(dirname "$0")/../e2e/lib.sh"
@@ -77,7 +77,8 @@ second)
     wait "$second_pid" || second_status=$?
     [ "$second_status" -eq 255 ] || fail "the second copy ended with $second_status, not -1 (255)"
     expect_log_line '^hoshimi: another copy is already running$'
-    grep -q '^hoshimi: another copy is already running$' "$WORK/second.err" || fail "nothing on stderr"
+    tr -d '\r' <"$WORK/second.err" | grep -q '^hoshimi: another copy is already running$' ||
+        fail "nothing on stderr: $(cat "$WORK/second.err")"
     note "the second copy: a message box, -1, \"$(grep another "$log")\""
     kill -0 "$game_pid" || fail "the first copy ended"
     xdotool windowfocus --sync "$window"

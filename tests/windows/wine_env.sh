@@ -6,13 +6,14 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEPREFIX=${HOSHIMI_WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/hoshimi-wine}
 WINE=/usr/lib/wine/wine64
+WINESERVER=/usr/lib/wine/wineserver
 
 # Makes the prefix if it is not there yet; wineboot needs no display.
 prepare_wine_prefix() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"
         DISPLAY= "$WINE" wineboot --init >/dev/null 2>&1 || true
-        /usr/lib/wine/wineserver -w
+        "$WINESERVER" -w
     fi
     [ -f "$WINEPREFIX/system.reg" ] || { echo "wine: could not make the prefix $WINEPREFIX" >&2; return 1; }
 }
