@@ -1,3 +1,4 @@
+#include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "game/dialogue.h"
 #include "game/scene_game.h"
@@ -10,9 +11,6 @@ namespace {
 constexpr int kChoiceBegins = 120;
 constexpr int kReplyBegins = 300;
 constexpr int kResponseBegins = 420;
-constexpr int kConversationEnds = 540;
-
-constexpr int kConversationStarts[kConversationCount] = {60, 1200, 2400, 3600, 4800, 6000};
 
 constexpr int kLineX = 175;
 constexpr int kLineY = 400;

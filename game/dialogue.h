@@ -1,7 +1,8 @@
 // What the two of them say in the night's six conversations.
 #pragma once
 
-constexpr int kConversationCount = 6;
+#include "common/night_rules.h"
+
 // Row 0 opens; rows 1 to 4 are the boy's four kinds of reply (sensible, silent, cool,
 // foolish); rows 5 to 8 are the girl's response to each, in the same order.
 constexpr int kRowsPerConversation = 9;

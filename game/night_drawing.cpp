@@ -1,25 +1,12 @@
+#include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int kNightFrames = 7200;
 constexpr float kDawnOpacityAtSunrise = 200.0f;
 constexpr int kCountdownFrom = 6900;
-
-struct AffectionLabel {
-    const char* text;
-    int red;
-    int green;
-    int blue;
-};
-
-// By AffectionLevel, 1 to 6.
-const AffectionLabel affectionLabels[6] = {
-    {"(ムリかも？)", 255, 255, 255}, {"(まだまだ)", 255, 255, 255}, {"(ぼちぼち)", 255, 255, 255},
-    {"(もうちょい)", 255, 255, 255}, {"(イケる？)", 0, 255, 0},     {"(やったぜ)", 255, 0, 0},
-};
 
 // The boy's cell through a step: three walking cells of ten frames, then standing.
 int BoyCell(int stepTimer) {

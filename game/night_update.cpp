@@ -1,3 +1,4 @@
+#include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
@@ -16,9 +17,6 @@ constexpr float kApproachSpeed = 0.2f;
 constexpr int kReactionPeriod = 300;
 constexpr int kBackOffPixelsPerLevel = 3;
 constexpr int kHighestBackOffLevel = 5;
-constexpr int kSunriseFrame = 7200;
-constexpr float kGirlStrayX = 180.0f;
-constexpr float kBoyStrayX = 430.0f;
 
 float Clamp(float value, float low, float high) {
     if (value < low) {
@@ -84,7 +82,7 @@ int Scene_Game::Update() {
         return 1;
     }
 
-    if (frameCount == kSunriseFrame || girl.x <= kGirlStrayX || boy.x >= kBoyStrayX) {
+    if (frameCount == kNightFrames || girl.x <= kGirlStrayX || boy.x >= kBoyStrayX) {
         // Only a meeting can end well.
         AffectionLevel = kLowestLevel;
         StopSoundClip(mainMusic);

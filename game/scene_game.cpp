@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "common/asset_paths.h"
 #include "game/affection_level.h"
 #include "game/dialogue.h"
 #include "platform/platform.h"
@@ -27,20 +28,20 @@ Scene_Game::Scene_Game() {
     boyStepTimer = 0;
     girlStepTimer = 0;
 
-    nightSkyPicture = LoadPicture("./Graph/Back.png", 0);
-    dawnSkyPicture = LoadPicture("./Graph/Back_2.png", 0);
-    groundPicture = LoadPicture("./Graph/Land.png", 0);
-    LoadCells("./Graph/Boy_left.png", 4, boyLeftCells);
-    LoadCells("./Graph/Boy_right.png", 4, boyRightCells);
-    LoadCells("./Graph/girl_left.png", 2, girlLeftCells);
-    LoadCells("./Graph/girl_right.png", 2, girlRightCells);
+    nightSkyPicture = LoadPicture(kNightSkyPicturePath, 0);
+    dawnSkyPicture = LoadPicture(kDawnSkyPicturePath, 0);
+    groundPicture = LoadPicture(kGroundPicturePath, 0);
+    LoadCells(kBoyLeftStripPath, 4, boyLeftCells);
+    LoadCells(kBoyRightStripPath, 4, boyRightCells);
+    LoadCells(kGirlLeftStripPath, 2, girlLeftCells);
+    LoadCells(kGirlRightStripPath, 2, girlRightCells);
 
     // The night's music is a looping clip, not a music track.
-    mainMusic = LoadSoundClip("./Sound/mainbgm.ogg", 3, -1);
-    affectionUpSound = LoadSoundClip("./SE/seup.wav", 3, -1);
-    affectionDownSound = LoadSoundClip("./SE/sedown.wav", 3, -1);
-    replyMoveSound = LoadSoundClip("./SE/sechoice.wav", 3, -1);
-    replyConfirmSound = LoadSoundClip("./SE/seconclude.wav", 3, -1);
+    mainMusic = LoadSoundClip(kMainMusicPath, 3, -1);
+    affectionUpSound = LoadSoundClip(kAffectionUpSoundPath, 3, -1);
+    affectionDownSound = LoadSoundClip(kAffectionDownSoundPath, 3, -1);
+    replyMoveSound = LoadSoundClip(kReplyMoveSoundPath, 3, -1);
+    replyConfirmSound = LoadSoundClip(kReplyConfirmSoundPath, 3, -1);
     PlaySoundClip(mainMusic, kPlayLoop, 1);
 
     textFont = CreateFontToHandle("MS Gothic", 18, 4, -1, -1, -1, 0, -1);

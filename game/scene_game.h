@@ -2,8 +2,8 @@
 // of them strays too far. Fields are open so tests can set the night up at any moment.
 #pragma once
 
+#include "common/scene.h"
 #include "game/walker.h"
-#include "shell/scene.h"
 
 class Scene_Game : public Scene {
 public:

@@ -2,12 +2,13 @@
 
 #include <cstring>
 
+#include "common/asset_paths.h"
+#include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "platform/platform.h"
 
 namespace {
 
-constexpr int kGoodEndingLevel = 5;
 // Enter is read as held: a key still down from the night must not skip the ending.
 constexpr int kEnterGuardFrames = 120;
 constexpr int kStarBandHeight = 120;
@@ -16,10 +17,10 @@ constexpr int kMessageTop = 400;
 }  // namespace
 
 Result::Result()
-    : goodEndingPicture(LoadPicture("./Graph/Congrats/goodend.png", 0)),
-      badEndingPicture(LoadPicture("./Graph/Congrats/badend2.png", 0)),
-      goodEndingMusic(LoadMusicTrack("./Music/goodend_m.ogg")),
-      badEndingMusic(LoadMusicTrack("./Music/badend_m.ogg")),
+    : goodEndingPicture(LoadPicture(kGoodEndingPicturePath, 0)),
+      badEndingPicture(LoadPicture(kBadEndingPicturePath, 0)),
+      goodEndingMusic(LoadMusicTrack(kGoodEndingMusicPath)),
+      badEndingMusic(LoadMusicTrack(kBadEndingMusicPath)),
       messageFont(CreateFontToHandle("Yu Gothic", 20, 1, -1, -1, -1, 0, -1)),
       isGoodEnding(AffectionLevel >= kGoodEndingLevel) {
     PlayMusicTrack(isGoodEnding ? goodEndingMusic : badEndingMusic, kPlayLoop);

@@ -1,8 +1,8 @@
 // The ending screen: the good or the bad ending, chosen once from the night's affection.
 #pragma once
 
+#include "common/scene.h"
 #include "screens/star_effect.h"
-#include "shell/scene.h"
 
 class Result : public Scene {
 public:

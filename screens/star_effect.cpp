@@ -1,5 +1,6 @@
 #include "screens/star_effect.h"
 
+#include "common/asset_paths.h"
 #include "platform/platform.h"
 
 int starCells[4];
@@ -18,8 +19,8 @@ struct ParticleKind {
     int* loadedCellCount;
 };
 
-const ParticleKind kStar = {"./Graph/Title/星.png", 4, 16, 10, starCells, &starCellCount};
-const ParticleKind kShootingStar = {"./Graph/Title/流れ星.png", 8, 64, 30, shootingStarCells,
+const ParticleKind kStar = {kStarStripPath, 4, 16, 10, starCells, &starCellCount};
+const ParticleKind kShootingStar = {kShootingStarStripPath, 8, 64, 30, shootingStarCells,
                                     &shootingStarCellCount};
 
 void LoadCellsOnce(const ParticleKind& kind) {

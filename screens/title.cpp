@@ -1,5 +1,6 @@
 #include "screens/title.h"
 
+#include "common/asset_paths.h"
 #include "platform/platform.h"
 
 namespace {
@@ -12,11 +13,11 @@ constexpr int kStarBandHeight = 340;
 }  // namespace
 
 Title::Title()
-    : titlePicture(LoadPicture("./Graph/Title/タイトル仮がめん.png", 0)),
-      instructionPicture1(LoadPicture("./Graph/Title/操作説明1.PNG", 0)),
-      instructionPicture2(LoadPicture("./Graph/Title/操作説明2.PNG", 0)),
-      confirmSound(LoadSoundClip("./Sound/SE 決定音.wav", 3, -1)),
-      titleMusic(LoadMusicTrack("./Music/title_m.ogg")) {
+    : titlePicture(LoadPicture(kTitlePicturePath, 0)),
+      instructionPicture1(LoadPicture(kInstructionPicture1Path, 0)),
+      instructionPicture2(LoadPicture(kInstructionPicture2Path, 0)),
+      confirmSound(LoadSoundClip(kConfirmSoundPath, 3, -1)),
+      titleMusic(LoadMusicTrack(kTitleMusicPath)) {
     PlayMusicTrack(titleMusic, kPlayLoop);
 }
 

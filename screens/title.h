@@ -1,8 +1,8 @@
 // The opening screen: the title under the star effect, then two pages of instructions.
 #pragma once
 
+#include "common/scene.h"
 #include "screens/star_effect.h"
-#include "shell/scene.h"
 
 class Title : public Scene {
 public:

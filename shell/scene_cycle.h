@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "shell/scene.h"
+#include "common/scene.h"
 
 // Destroys the finished scene, then builds the one that follows it, so two scenes
 // (and their assets) never exist at once.

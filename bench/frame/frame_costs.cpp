@@ -7,6 +7,7 @@
 #include "bench/frame/clocks.h"
 #include "bench/frame/scene_driver.h"
 #include "platform/platform.h"
+#include "shell/frame_step.h"
 #include "shell/scene_cycle.h"
 
 namespace {
@@ -56,14 +57,14 @@ double TimeEmptyFrame() {
 void MeasureKind(const FrameKind& kind, int frames, std::vector<double>& samples) {
     std::unique_ptr<Scene> scene = kind.build();
     if (!kind.fromFirstFrame) {
-        Settle(*scene);
+        Settle(scene);
     }
     for (int frame = 0; frame < frames; ++frame) {
         if (kind.firstNightFrame >= 0) {
             PlaceNight(*scene, kind.firstNightFrame + frame % kind.nightSpan);
         }
         const double start = ProcessCpuSeconds();
-        const bool goesOn = RunFrame(*scene);
+        const bool goesOn = RunFrameOf(scene);
         samples.push_back(Milliseconds(ProcessCpuSeconds() - start));
         if (!goesOn) {
             std::fprintf(stderr, "bench_frame: the %s ended while measured\n", kind.name);
@@ -76,19 +77,18 @@ void MeasureSwitches(int cycles, FrameCosts& costs) {
     std::vector<double> cpu[std::size(kSwitchNames)];
     std::vector<double> wall[std::size(kSwitchNames)];
     std::unique_ptr<Scene> scene = BuildTitle();
-    Settle(*scene);
+    Settle(scene);
     for (int cycle = 0; cycle < cycles; ++cycle) {
         for (std::size_t step = 0; step < std::size(kSwitchNames); ++step) {
             const double cpuStart = ProcessCpuSeconds();
             const double wallStart = MonotonicSeconds();
+            // The switch is forced, so the pass runs without the finished scene's Update.
             ProcessWindowMessages();
             scene = ReplaceFinishedScene(std::move(scene));
-            ClearScreen();
-            scene->Draw();
-            PresentScreen();
+            ShowFrame(*scene);
             cpu[step].push_back(Milliseconds(ProcessCpuSeconds() - cpuStart));
             wall[step].push_back(Milliseconds(MonotonicSeconds() - wallStart));
-            Settle(*scene);
+            Settle(scene);
         }
     }
     for (std::size_t step = 0; step < std::size(kSwitchNames); ++step) {

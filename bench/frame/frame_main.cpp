@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "platform/probes/bench_probes.h"
 #include "platform/probes/testing_probes.h"
+#include "shell/frame_step.h"
 
 namespace {
 
@@ -54,13 +55,10 @@ void UseRepeatableDrivers() {
 }
 
 bool MeasureInProcess(const Settings& settings, FrameCosts& costs, std::string& renderer) {
-    ChangeWindowMode(1);
-    SetScreenMode(640, 480, 32, 60);
-    if (InitializePlatform() != 0) {
+    if (!StartPlatform()) {
         return false;
     }
     SetFramePacing(0);
-    SetDrawTarget(kBackScreen);
     renderer = RendererName();
     costs = MeasureFrameCosts(settings.rounds, settings.framesPerRound, settings.switchCycles);
     ShutdownPlatform();

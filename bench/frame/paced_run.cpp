@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "platform/probes/bench_probes.h"
 #include "platform/probes/testing_probes.h"
+#include "shell/frame_step.h"
 
 namespace {
 
@@ -22,15 +23,12 @@ constexpr double kDroppedFrameMs = 1.5 * 1000.0 / 60.0;
 }  // namespace
 
 int RunPacedScene(const char* scene, int seconds) {
-    ChangeWindowMode(1);
-    SetScreenMode(640, 480, 32, 60);
-    if (InitializePlatform() != 0) {
+    if (!StartPlatform()) {
         return 1;
     }
-    SetDrawTarget(kBackScreen);
     const bool night = std::strcmp(scene, "night") == 0;
     std::unique_ptr<Scene> current = night ? BuildNight() : BuildTitle();
-    Settle(*current);
+    Settle(current);
     if (night) {
         PlaceNight(*current, kQuietNightFrame);
     }
@@ -43,7 +41,7 @@ int RunPacedScene(const char* scene, int seconds) {
     double previousFrame = wallStart;
     std::vector<double> intervalsMs;
     for (int second = 0; second < seconds;) {
-        RunFrame(*current);
+        RunFrameOf(current);
         const double now = MonotonicSeconds();
         intervalsMs.push_back((now - previousFrame) * 1000.0);
         previousFrame = now;

@@ -2,12 +2,14 @@
 
 #include "bench/frame/clocks.h"
 #include "bench/soak/pushed_keys.h"
+#include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
 #include "platform/probes/bench_probes.h"
 #include "screens/result.h"
 #include "screens/title.h"
+#include "shell/frame_step.h"
 
 namespace {
 
@@ -17,26 +19,24 @@ constexpr double kSettleSeconds = 0.3;
 constexpr int kLongestSettleFrames = 3000;
 // The title pages on Enter once 60 updates have passed; 70 leaves a margin either side.
 constexpr int kEnterHeldFrames = 70;
-constexpr int kGoodEndingLevel = 5;
 
 }  // namespace
 
-bool RunFrame(Scene& scene) {
-    ProcessWindowMessages();
-    IsKeyDown(kKeyEscape);
-    const bool goesOn = scene.Update() == 0;
-    ClearScreen();
-    scene.Draw();
-    PresentScreen();
-    return goesOn;
+bool RunFrameOf(std::unique_ptr<Scene>& scene) {
+    bool finished = false;
+    const bool loopGoesOn = RunFrame(scene, [&finished](std::unique_ptr<Scene> same) {
+        finished = true;
+        return same;
+    });
+    return loopGoesOn && !finished;
 }
 
-void Settle(Scene& scene) {
+void Settle(std::unique_ptr<Scene>& scene) {
     const double until = MonotonicSeconds() + kSettleSeconds;
     for (int frame = 0; frame < kSettleFrames || MonotonicSeconds() < until ||
                         (SoundClipsStillDecoding() > 0 && frame < kLongestSettleFrames);
          ++frame) {
-        RunFrame(scene);
+        RunFrameOf(scene);
     }
 }
 
@@ -49,10 +49,10 @@ std::unique_ptr<Scene> BuildInstructionPage() {
     PushedKeys keys;
     keys.Hold({kKeyEnter});
     for (int frame = 0; frame < kEnterHeldFrames; ++frame) {
-        RunFrame(*title);
+        RunFrameOf(title);
     }
     keys.ReleaseAll();
-    RunFrame(*title);
+    RunFrameOf(title);
     return title;
 }
 

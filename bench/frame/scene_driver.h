@@ -4,14 +4,15 @@
 
 #include <memory>
 
-#include "shell/scene.h"
+#include "common/scene.h"
 
-// One pass of the game's loop over this scene; false when the scene reported itself
-// finished (which none of the benchmark's moments should do).
-bool RunFrame(Scene& scene);
+// One pass of the game's loop over this scene, which stays current even when it reports
+// itself finished; false then (which none of the benchmark's moments should do), or when
+// the loop would have ended.
+bool RunFrameOf(std::unique_ptr<Scene>& scene);
 // Runs frames until the scene's music is decoded whole, so that the decoding is not
 // counted against the frames measured next.
-void Settle(Scene& scene);
+void Settle(std::unique_ptr<Scene>& scene);
 
 std::unique_ptr<Scene> BuildTitle();
 // A title on its first instruction page, paged by a held Enter key.

@@ -5,31 +5,30 @@
 #include <set>
 
 #include "bench/soak/pushed_keys.h"
+#include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
 #include "platform/probes/bench_probes.h"
 #include "screens/result.h"
 #include "screens/title.h"
+#include "shell/frame_step.h"
 #include "shell/scene_cycle.h"
 
 namespace {
 
-constexpr int kConversationStarts[] = {60, 1200, 2400, 3600, 4800, 6000};
-constexpr int kConversationLength = 540;
 // A night of any plan is over well before sunrise; twice the night is a fault.
-constexpr long kLongestCycleFrames = 2 * 7200 + 1000;
+constexpr long kLongestCycleFrames = 2 * kNightFrames + 1000;
 constexpr int kQuickNightFrames = 30;
-constexpr float kStrayX = 430.0f;
 
 // The replies that raise her affection in each conversation; left is held all the while to
 // walk towards her, so conversation 2 is answered by the left arrow alone.
 constexpr int kWinningReplyKeys[] = {kKeyUp, kKeyLeft, kKeyUp, kKeyDown, kKeyUp, kKeyUp};
 
 int ConversationAt(int frameCount) {
-    for (int c = 0; c < 6; ++c) {
+    for (int c = 0; c < kConversationCount; ++c) {
         const int start = kConversationStarts[c];
-        if (frameCount >= start && frameCount <= start + kConversationLength) {
+        if (frameCount >= start && frameCount <= start + kConversationEnds) {
             return c;
         }
     }
@@ -57,46 +56,39 @@ std::set<int> KeysFor(const Scene& scene, bool winHer) {
 }  // namespace
 
 int PlayCycles(const AutoplayOptions& options, AutoplayResult& result) {
-    ChangeWindowMode(1);
-    SetScreenMode(640, 480, 32, 60);
-    if (InitializePlatform() == -1) {
+    if (!StartPlatform()) {
         return -1;
     }
     SetFramePacing(0);
-    SetDrawTarget(kBackScreen);
 
     PushedKeys keys;
     options.beforeCycle(1);
     std::unique_ptr<Scene> current = std::make_unique<Title>();
     long cycleFrames = 0;
-    // The same steps as the game's own loop, with the player's keys pushed between frames.
-    while (ProcessWindowMessages() != -1) {
-        if (IsKeyDown(kKeyEscape) != 0) {
-            break;
+    // The cycle's own switch, told around it when an ending gives way to the next title.
+    const SceneSwitch switchScene = [&](std::unique_ptr<Scene> finished) {
+        const bool endingLeft = dynamic_cast<Result*>(finished.get()) != nullptr;
+        if (endingLeft) {
+            options.beforeCycle(result.cyclesPlayed + 2);
         }
-        if (current->Update() != 0) {
-            const bool endingLeft = dynamic_cast<Result*>(current.get()) != nullptr;
-            if (endingLeft) {
-                options.beforeCycle(result.cyclesPlayed + 2);
-            }
-            current = ReplaceFinishedScene(std::move(current));
-            if (dynamic_cast<Result*>(current.get()) != nullptr) {
-                ++(AffectionLevel >= 5 ? result.goodEndings : result.badEndings);
-            }
-            if (endingLeft) {
-                ++result.cyclesPlayed;
-                cycleFrames = 0;
-                options.afterCycle(result.cyclesPlayed);
-            }
+        std::unique_ptr<Scene> next = ReplaceFinishedScene(std::move(finished));
+        if (dynamic_cast<Result*>(next.get()) != nullptr) {
+            ++(AffectionLevel >= kGoodEndingLevel ? result.goodEndings : result.badEndings);
         }
-        ClearScreen();
-        current->Draw();
-        PresentScreen();
+        if (endingLeft) {
+            ++result.cyclesPlayed;
+            cycleFrames = 0;
+            options.afterCycle(result.cyclesPlayed);
+        }
+        return next;
+    };
+    // The game's own pass, with the player's keys pushed between frames.
+    while (RunFrame(current, switchScene)) {
         ++result.frames;
 
         if (auto* night = dynamic_cast<Scene_Game*>(current.get());
             night != nullptr && options.quickNights && night->frameCount >= kQuickNightFrames) {
-            night->boy.x = kStrayX;
+            night->boy.x = kBoyStrayX;
         }
         if (result.cyclesPlayed >= options.cycles) {
             keys.Hold({kKeyEscape});

@@ -107,10 +107,6 @@ std::set<int> RecordingPlatform::LiveHandles() {
     return handles;
 }
 
-HandleKind RecordingPlatform::KindOf(int handle) {
-    return Recorder().live.at(handle);
-}
-
 unsigned int RecordingPlatform::ColorOf(int red, int green, int blue) {
     return 0xFF000000u | static_cast<unsigned int>(red & 0xFF) << 16 |
            static_cast<unsigned int>(green & 0xFF) << 8 | static_cast<unsigned int>(blue & 0xFF);

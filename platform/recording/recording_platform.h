@@ -50,7 +50,6 @@ public:
     static int PresentedFrames();
     // Handles loaded and not yet released.
     static std::set<int> LiveHandles();
-    static HandleKind KindOf(int handle);
     // The colour value MakeColor returns for these components, without recording.
     static unsigned int ColorOf(int red, int green, int blue);
 };

@@ -61,8 +61,8 @@ struct CharacterSheets {
 };
 
 const CharacterSheets kCharacters[] = {
-    {"boy", "Graph/Boy_left.png", "Graph/Boy_right.png", 4, 3},
-    {"girl", "Graph/girl_left.png", "Graph/girl_right.png", 2, 1},
+    {"boy", kBoyLeftStripPath, kBoyRightStripPath, 4, 3},
+    {"girl", kGirlLeftStripPath, kGirlRightStripPath, 2, 1},
 };
 
 class CharacterTest : public testing::TestWithParam<CharacterSheets> {
@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(BoyAndGirl, CharacterTest, testing::ValuesIn(kCharacter
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StarTwinkle, BrightensToAFourPointedSparkleAndFades) {
-    RgbaPicture strip = ReadPicture(DataPath("Graph/Title/星.png"));
+    RgbaPicture strip = ReadPicture(DataPath(kStarStripPath));
     ASSERT_EQ(strip.width, 64);
     int light[4];
     for (int cell = 0; cell < 4; ++cell) {
@@ -151,7 +151,7 @@ TEST(StarTwinkle, BrightensToAFourPointedSparkleAndFades) {
 }
 
 TEST(ShootingStar, CrossesItsCellsDiagonallyAndFades) {
-    RgbaPicture strip = ReadPicture(DataPath("Graph/Title/流れ星.png"));
+    RgbaPicture strip = ReadPicture(DataPath(kShootingStarStripPath));
     ASSERT_EQ(strip.width, 512);
     int previousX = 64;
     int previousY = -1;

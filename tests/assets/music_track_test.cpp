@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/asset_paths.h"
 #include "tests/assets/asset_readers.h"
 
 namespace {
@@ -19,10 +20,10 @@ struct Track {
 };
 
 const Track kTracks[] = {
-    {"night", "Sound/mainbgm.ogg", 45, 90},
-    {"title", "Music/title_m.ogg", 20, 120},
-    {"goodend", "Music/goodend_m.ogg", 20, 120},
-    {"badend", "Music/badend_m.ogg", 20, 120},
+    {"night", kMainMusicPath, 45, 90},
+    {"title", kTitleMusicPath, 20, 120},
+    {"goodend", kGoodEndingMusicPath, 20, 120},
+    {"badend", kBadEndingMusicPath, 20, 120},
 };
 
 class MusicTrackTest : public testing::TestWithParam<Track> {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "common/asset_paths.h"
 #include "tests/assets/asset_readers.h"
 
 namespace {
@@ -16,20 +17,20 @@ struct PictureSize {
 };
 
 const PictureSize kPictureSizes[] = {
-    {"star", "Graph/Title/星.png", 64, 16},
-    {"shooting_star", "Graph/Title/流れ星.png", 512, 64},
-    {"title", "Graph/Title/タイトル仮がめん.png", 640, 480},
-    {"instructions1", "Graph/Title/操作説明1.PNG", 640, 480},
-    {"instructions2", "Graph/Title/操作説明2.PNG", 640, 480},
-    {"night_sky", "Graph/Back.png", 640, 480},
-    {"dawn_sky", "Graph/Back_2.png", 640, 480},
-    {"ground", "Graph/Land.png", 640, 480},
-    {"boy_left", "Graph/Boy_left.png", 128, 32},
-    {"boy_right", "Graph/Boy_right.png", 128, 32},
-    {"girl_left", "Graph/girl_left.png", 64, 32},
-    {"girl_right", "Graph/girl_right.png", 64, 32},
-    {"goodend", "Graph/Congrats/goodend.png", 640, 480},
-    {"badend2", "Graph/Congrats/badend2.png", 640, 480},
+    {"star", kStarStripPath, 64, 16},
+    {"shooting_star", kShootingStarStripPath, 512, 64},
+    {"title", kTitlePicturePath, 640, 480},
+    {"instructions1", kInstructionPicture1Path, 640, 480},
+    {"instructions2", kInstructionPicture2Path, 640, 480},
+    {"night_sky", kNightSkyPicturePath, 640, 480},
+    {"dawn_sky", kDawnSkyPicturePath, 640, 480},
+    {"ground", kGroundPicturePath, 640, 480},
+    {"boy_left", kBoyLeftStripPath, 128, 32},
+    {"boy_right", kBoyRightStripPath, 128, 32},
+    {"girl_left", kGirlLeftStripPath, 64, 32},
+    {"girl_right", kGirlRightStripPath, 64, 32},
+    {"goodend", kGoodEndingPicturePath, 640, 480},
+    {"badend2", kBadEndingPicturePath, 640, 480},
     {"icon", "hoshimi.png", 256, 256},
 };
 
@@ -52,13 +53,13 @@ struct NamedPicture {
 
 // Drawn with transparency off, or under other pictures: a hole would show black.
 const NamedPicture kOpaquePictures[] = {
-    {"title", "Graph/Title/タイトル仮がめん.png"},
-    {"instructions1", "Graph/Title/操作説明1.PNG"},
-    {"instructions2", "Graph/Title/操作説明2.PNG"},
-    {"goodend", "Graph/Congrats/goodend.png"},
-    {"badend2", "Graph/Congrats/badend2.png"},
-    {"night_sky", "Graph/Back.png"},
-    {"dawn_sky", "Graph/Back_2.png"},
+    {"title", kTitlePicturePath},
+    {"instructions1", kInstructionPicture1Path},
+    {"instructions2", kInstructionPicture2Path},
+    {"goodend", kGoodEndingPicturePath},
+    {"badend2", kBadEndingPicturePath},
+    {"night_sky", kNightSkyPicturePath},
+    {"dawn_sky", kDawnSkyPicturePath},
 };
 
 class OpaquePictureTest : public testing::TestWithParam<NamedPicture> {};
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(BackgroundsAndPages, OpaquePictureTest,
                          testing::ValuesIn(kOpaquePictures));
 
 TEST(GroundPicture, IsClearAboveTheHillAndSolidUnderTheirFeet) {
-    RgbaPicture ground = ReadPicture(DataPath("Graph/Land.png"));
+    RgbaPicture ground = ReadPicture(DataPath(kGroundPicturePath));
     ASSERT_EQ(ground.width, 640);
     // The characters' feet rest on y 356; grass may rise a few pixels over the surface.
     for (int x = 160; x <= 470; ++x) {
@@ -117,7 +118,7 @@ void ExpectDarkBehindWhiteText(const RgbaPicture& picture, int left, int top, in
 }
 
 TEST(GroundPicture, KeepsTheTextAreaDark) {
-    RgbaPicture ground = ReadPicture(DataPath("Graph/Land.png"));
+    RgbaPicture ground = ReadPicture(DataPath(kGroundPicturePath));
     ASSERT_EQ(ground.width, 640);
     // Conversation texts and the affection label are drawn in white at y 400 to 470.
     ExpectDarkBehindWhiteText(ground, 0, 400, 640, 475);
@@ -133,8 +134,8 @@ TEST_P(EndingPictureTest, LeavesTheClosingWordsReadable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEndings, EndingPictureTest,
-                         testing::Values(NamedPicture{"goodend", "Graph/Congrats/goodend.png"},
-                                         NamedPicture{"badend2", "Graph/Congrats/badend2.png"}),
+                         testing::Values(NamedPicture{"goodend", kGoodEndingPicturePath},
+                                         NamedPicture{"badend2", kBadEndingPicturePath}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

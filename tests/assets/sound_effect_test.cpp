@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "common/asset_paths.h"
 #include "tests/assets/asset_readers.h"
 
 namespace {
@@ -18,11 +19,11 @@ struct Effect {
 };
 
 const Effect kEffects[] = {
-    {"confirm", "Sound/SE 決定音.wav", 0.2, 0.45, 0.891f},
-    {"up", "SE/seup.wav", 0.2, 1.0, 0.891f},
-    {"down", "SE/sedown.wav", 0.2, 1.0, 0.891f},
-    {"choice", "SE/sechoice.wav", 0.005, 0.059, 0.25f},
-    {"conclude", "SE/seconclude.wav", 0.2, 1.0, 0.891f},
+    {"confirm", kConfirmSoundPath, 0.2, 0.45, 0.891f},
+    {"up", kAffectionUpSoundPath, 0.2, 1.0, 0.891f},
+    {"down", kAffectionDownSoundPath, 0.2, 1.0, 0.891f},
+    {"choice", kReplyMoveSoundPath, 0.005, 0.059, 0.25f},
+    {"conclude", kReplyConfirmSoundPath, 0.2, 1.0, 0.891f},
 };
 
 class SoundEffectTest : public testing::TestWithParam<Effect> {

@@ -1,12 +1,12 @@
 #include <string>
 
+#include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "platform/platform.h"
 #include "tests/game/night_fixture.h"
 
 namespace {
 
-constexpr int kStarts[6] = {60, 1200, 2400, 3600, 4800, 6000};
 constexpr const char* kPanicLine = "(ど、どうしよう……)";
 constexpr const char* kReplyLabels[4] = {"理性的に返す", "何も言わない", "かっこつける", "ボケる"};
 
@@ -44,16 +44,16 @@ TEST_F(Conversation, WithNoKeyAtAllTheNightChangesTheLevelByPlusOneZeroZeroPlusO
     std::vector<int> changes;
     int levelBefore = AffectionLevel;
     for (int conversation = 0; conversation < 6; ++conversation) {
-        int changeFrame = kStarts[conversation] + 420;
+        int changeFrame = kConversationStarts[conversation] + 420;
         ASSERT_EQ(RunUntil(changeFrame), 0);
-        ASSERT_EQ(RunFrame(*night), 0);
+        ASSERT_EQ(RunSceneFrame(*night), 0);
         changes.push_back(AffectionLevel - levelBefore);
         levelBefore = AffectionLevel;
     }
     EXPECT_EQ(changes, (std::vector<int>{+1, 0, 0, +1, 0, +1}));
-    EXPECT_EQ(PlaysOf(kUpSound), 3);
-    EXPECT_EQ(PlaysOf(kDownSound), 0);
-    EXPECT_EQ(PlaysOf(kMoveSound), 0);
+    EXPECT_EQ(PlaysOf(kAffectionUpSoundPath), 3);
+    EXPECT_EQ(PlaysOf(kAffectionDownSoundPath), 0);
+    EXPECT_EQ(PlaysOf(kReplyMoveSoundPath), 0);
     // Sunrise still ends the night badly.
     EXPECT_EQ(RunUntil(7300), 1);
     EXPECT_EQ(AffectionLevel, 1);
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, Phase,
                                          PhaseCase{601, {}, false}));
 
 TEST_F(Conversation, TimeBarOfEachConversationShrinksToMeetAtX320) {
-    for (int start : kStarts) {
+    for (int start : kConversationStarts) {
         std::vector<Call> first = Named(DrawAt(start + 120), "DrawRectangle");
         std::vector<Call> last = Named(DrawAt(start + 300), "DrawRectangle");
         ASSERT_EQ(first.size(), 1u);
@@ -155,10 +155,10 @@ class Arrows : public Conversation, public testing::WithParamInterface<ArrowCase
 TEST_P(Arrows, PickOneReplyPerFrameUpFirstThenDownLeftRight) {
     const ArrowCase& arrows = GetParam();
     night->selectedReply = 3;
-    std::vector<Call> calls = DrawAt(kStarts[2] + 120, arrows.keys);
+    std::vector<Call> calls = DrawAt(kConversationStarts[2] + 120, arrows.keys);
     EXPECT_EQ(night->selectedReply, arrows.reply);
     EXPECT_EQ(TextsAt(calls, 190, 430), (std::vector<std::string>{kReplyLabels[arrows.reply]}));
-    EXPECT_EQ(PlaysOf(kMoveSound), arrows.moveSounds);
+    EXPECT_EQ(PlaysOf(kReplyMoveSoundPath), arrows.moveSounds);
     std::vector<int> keysRead;
     for (const Call& read : Named(calls, "IsKeyDown")) {
         keysRead.push_back(static_cast<int>(read.args[0]));
@@ -184,7 +184,7 @@ TEST_F(Conversation, AnArrowHeldForTenFramesClicksTenTimes) {
     night->frameCount = 1400;
     night->inConversation = true;  // as the Draw of frame 1399 left it
     RunUntil(1420);
-    EXPECT_EQ(PlaysOf(kMoveSound), 10);
+    EXPECT_EQ(PlaysOf(kReplyMoveSoundPath), 10);
     EXPECT_EQ(night->selectedReply, 3);
     // No step starts in a conversation, however long the arrow is held.
     EXPECT_EQ(night->boy.x, 345.0f);
@@ -192,7 +192,7 @@ TEST_F(Conversation, AnArrowHeldForTenFramesClicksTenTimes) {
 
 TEST_F(Conversation, SixthConversationStartsItsChoiceOnSayNothing) {
     night->selectedReply = 0;
-    std::vector<Call> calls = DrawAt(kStarts[5] + 120);
+    std::vector<Call> calls = DrawAt(kConversationStarts[5] + 120);
     EXPECT_EQ(night->selectedReply, 1);
     EXPECT_EQ(TextsAt(calls, 190, 430), (std::vector<std::string>{kReplyLabels[1]}));
 }
@@ -213,7 +213,7 @@ TEST_P(Enter, ConfirmsOnlyInTheChoiceAndJumpsToTheBoysReply) {
     const EnterCase& enter = GetParam();
     std::vector<Call> calls = DrawAt(enter.frame, enter.keys);
     EXPECT_EQ(night->frameCount, enter.frameAfter);
-    EXPECT_EQ(PlaysOf(kConfirmSound), enter.confirmSounds);
+    EXPECT_EQ(PlaysOf(kReplyConfirmSoundPath), enter.confirmSounds);
     std::vector<std::string> expected;
     for (int line : enter.linesAt175) {
         expected.push_back(line == -1 ? kPanicLine : Row(2, line));
@@ -237,10 +237,10 @@ TEST_F(Conversation, EnterHeldThroughTheOpeningAnswersOnTheFirstChoiceFrame) {
     night->frameCount = 1250;
     night->inConversation = true;
     RunUntil(1319);
-    ASSERT_EQ(RunFrame(*night), 0);
+    ASSERT_EQ(RunSceneFrame(*night), 0);
     EXPECT_EQ(night->frameCount, 1500);
     EXPECT_EQ(night->selectedReply, 1);
-    EXPECT_EQ(PlaysOf(kConfirmSound), 1);
+    EXPECT_EQ(PlaysOf(kReplyConfirmSoundPath), 1);
 }
 
 struct EffectCase {
@@ -257,14 +257,14 @@ class Effect : public Conversation, public testing::WithParamInterface<EffectCas
 
 TEST_P(Effect, ChangesTheLevelOnceOnTheResponsesFirstFrame) {
     const EffectCase& effect = GetParam();
-    int start = kStarts[effect.conversation - 1];
+    int start = kConversationStarts[effect.conversation - 1];
     night->selectedReply = effect.reply;
     AffectionLevel = effect.levelBefore;
     std::vector<Call> calls = DrawAt(start + 420);
     EXPECT_EQ(TextsAt(calls, 175, 400).back(), Row(effect.conversation, 5 + effect.reply));
     EXPECT_EQ(AffectionLevel, effect.levelAfter);
-    EXPECT_EQ(PlaysOf(kUpSound), effect.upSounds);
-    EXPECT_EQ(PlaysOf(kDownSound), effect.downSounds);
+    EXPECT_EQ(PlaysOf(kAffectionUpSoundPath), effect.upSounds);
+    EXPECT_EQ(PlaysOf(kAffectionDownSoundPath), effect.downSounds);
 
     DrawAt(start + 421);
     EXPECT_EQ(AffectionLevel, effect.levelAfter);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "common/asset_paths.h"
 #include "game/affection_level.h"
 #include "platform/platform.h"
 #include "shell/game_main.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kTitlePicture = "./Graph/Title/タイトル仮がめん.png";
 // Enter held from the start finishes the title in frame 183; the night's frame f is then
 // drawn in frame 184 + f for as long as no Enter moves the night forward.
 constexpr int kNightBegins = 184;
@@ -80,13 +80,13 @@ TEST_P(WholeNight, RunsFromTheTitleThroughTheNightToItsEndingAndBackToTheTitle) 
             }
         }
     }
-    EXPECT_EQ(musicPlayed, (std::vector<std::string>{"./Music/title_m.ogg", night.endingMusic,
-                                                     "./Music/title_m.ogg"}));
+    EXPECT_EQ(musicPlayed,
+              (std::vector<std::string>{kTitleMusicPath, night.endingMusic, kTitleMusicPath}));
 
     // The night's music clip stopped when the night ended.
     int nightMusic = -1;
     for (const Call& load : Named(calls, "LoadSoundClip")) {
-        if (load.text == "./Sound/mainbgm.ogg") {
+        if (load.text == kMainMusicPath) {
             nightMusic = load.handles[0];
         }
     }
@@ -99,7 +99,8 @@ TEST_P(WholeNight, RunsFromTheTitleThroughTheNightToItsEndingAndBackToTheTitle) 
     std::size_t secondTitle = 0;
     int titlesSeen = 0;
     for (std::size_t i = 0; i < calls.size(); ++i) {
-        if (calls[i].name == "LoadPicture" && calls[i].text == kTitlePicture && ++titlesSeen == 2) {
+        if (calls[i].name == "LoadPicture" && calls[i].text == kTitlePicturePath &&
+            ++titlesSeen == 2) {
             secondTitle = i;
         }
     }
@@ -111,8 +112,8 @@ TEST_P(WholeNight, RunsFromTheTitleThroughTheNightToItsEndingAndBackToTheTitle) 
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, WholeNight,
-    testing::Values(NightCase{"MeetingWithHerHeartWon", GoodNight, "./Music/goodend_m.ogg", 6},
-                    NightCase{"SunriseWithNothingSaid", BadNight, "./Music/badend_m.ogg", 1}),
+    testing::Values(NightCase{"MeetingWithHerHeartWon", GoodNight, kGoodEndingMusicPath, 6},
+                    NightCase{"SunriseWithNothingSaid", BadNight, kBadEndingMusicPath, 1}),
     [](const testing::TestParamInfo<NightCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <memory>
 #include <typeinfo>
 
+#include "common/asset_paths.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
 #include "screens/result.h"
@@ -30,7 +31,7 @@ TEST_F(FrameLoop, StartsThePlatformInAWindowBeforeBuildingTheTitle) {
     EXPECT_EQ(calls[3].name, "SetDrawTarget");
     EXPECT_EQ(calls[3].args, (std::vector<std::int64_t>{kBackScreen}));
     EXPECT_EQ(calls[4].name, "LoadPicture");
-    EXPECT_EQ(calls[4].text, "./Graph/Title/タイトル仮がめん.png");
+    EXPECT_EQ(calls[4].text, kTitlePicturePath);
     EXPECT_EQ(calls.back().name, "ShutdownPlatform");
 }
 
@@ -97,7 +98,7 @@ TEST_P(EscapeKey, EndsTheLoopBeforeAnySceneCodeRunsInItsFrame) {
     EXPECT_TRUE(Named(last, "StopMusicTrack").empty());
     EXPECT_TRUE(Named(last, "PlaySoundClip").empty());
     EXPECT_TRUE(Named(last, "ClearScreen").empty());
-    EXPECT_EQ(HandleLoadedFrom("./Graph/Back.png"), -1);
+    EXPECT_EQ(HandleLoadedFrom(kNightSkyPicturePath), -1);
     EXPECT_EQ(last.back().name, "ShutdownPlatform");
 }
 
@@ -114,8 +115,8 @@ TEST_F(FrameLoop, DrawsTheNewSceneInTheFrameOfTheSwitchBeforeItsFirstUpdate) {
 
     const Frame& switchFrame = FrameAt(kTitleFinishFrame);
     std::vector<Call> calls(switchFrame.begin(), switchFrame.end());
-    int titleMusic = HandleLoadedFrom("./Music/title_m.ogg");
-    int nightSky = HandleLoadedFrom("./Graph/Back.png");
+    int titleMusic = HandleLoadedFrom(kTitleMusicPath);
+    int nightSky = HandleLoadedFrom(kNightSkyPicturePath);
     ASSERT_NE(nightSky, -1);
 
     int stopTitleMusic = -1;
@@ -130,7 +131,7 @@ TEST_F(FrameLoop, DrawsTheNewSceneInTheFrameOfTheSwitchBeforeItsFirstUpdate) {
             }
         }
     }
-    int loadNightSky = IndexOf(calls, "LoadPicture", "./Graph/Back.png");
+    int loadNightSky = IndexOf(calls, "LoadPicture", kNightSkyPicturePath);
     int clear = IndexOf(calls, "ClearScreen", "");
     ASSERT_NE(stopTitleMusic, -1);
     ASSERT_NE(releaseTitleMusic, -1);
@@ -193,12 +194,12 @@ TEST_P(SceneCycle, DestroysTheFinishedSceneBeforeBuildingItsSuccessor) {
 INSTANTIATE_TEST_SUITE_P(
     Order, SceneCycle,
     testing::Values(SwitchCase{"TitleToNight", [] { return std::unique_ptr<Scene>(new Title); },
-                               typeid(Scene_Game), "./Graph/Back.png"},
+                               typeid(Scene_Game), kNightSkyPicturePath},
                     SwitchCase{"NightToEnding",
                                [] { return std::unique_ptr<Scene>(new Scene_Game); },
-                               typeid(Result), "./Graph/Congrats/goodend.png"},
+                               typeid(Result), kGoodEndingPicturePath},
                     SwitchCase{"EndingToTitle", [] { return std::unique_ptr<Scene>(new Result); },
-                               typeid(Title), "./Graph/Title/タイトル仮がめん.png"}),
+                               typeid(Title), kTitlePicturePath}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
 
 // A scene that merely derives from Title is not a Title as far as the cycle goes.
@@ -207,7 +208,7 @@ class EncoreTitle : public Title {};
 TEST_F(FrameLoop, ChoosesTheNextSceneByTheExactClassNotABase) {
     std::unique_ptr<Scene> next = ReplaceFinishedScene(std::make_unique<EncoreTitle>());
     EXPECT_NE(typeid(*next), typeid(Scene_Game));
-    EXPECT_EQ(HandleLoadedFrom("./Graph/Back.png"), -1);
+    EXPECT_EQ(HandleLoadedFrom(kNightSkyPicturePath), -1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "common/asset_paths.h"
 #include "game/scene_game.h"
 #include "tests/game/recorded_calls.h"
 
@@ -17,7 +18,7 @@ protected:
     // is indexed by frames run since the night was built.
     int RunUntil(int lastFrame) {
         while (night->frameCount < lastFrame) {
-            if (RunFrame(*night) != 0) {
+            if (RunSceneFrame(*night) != 0) {
                 return 1;
             }
         }
@@ -38,9 +39,3 @@ protected:
 
     std::unique_ptr<Scene_Game> night;
 };
-
-constexpr const char* kUpSound = "./SE/seup.wav";
-constexpr const char* kDownSound = "./SE/sedown.wav";
-constexpr const char* kMoveSound = "./SE/sechoice.wav";
-constexpr const char* kConfirmSound = "./SE/seconclude.wav";
-constexpr const char* kNightMusic = "./Sound/mainbgm.ogg";

@@ -1,3 +1,4 @@
+#include "common/asset_paths.h"
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
@@ -11,18 +12,18 @@ TEST_F(NightState, LoadsEverythingAndStartsTheMusicBeforeTheFont) {
     Scene_Game night;
     std::vector<Call> calls = RecordingPlatform::AllCalls();
     std::vector<std::pair<std::string, std::string>> expected = {
-        {"LoadPicture", "./Graph/Back.png"},
-        {"LoadPicture", "./Graph/Back_2.png"},
-        {"LoadPicture", "./Graph/Land.png"},
-        {"LoadPictureCells", "./Graph/Boy_left.png"},
-        {"LoadPictureCells", "./Graph/Boy_right.png"},
-        {"LoadPictureCells", "./Graph/girl_left.png"},
-        {"LoadPictureCells", "./Graph/girl_right.png"},
-        {"LoadSoundClip", "./Sound/mainbgm.ogg"},
-        {"LoadSoundClip", "./SE/seup.wav"},
-        {"LoadSoundClip", "./SE/sedown.wav"},
-        {"LoadSoundClip", "./SE/sechoice.wav"},
-        {"LoadSoundClip", "./SE/seconclude.wav"},
+        {"LoadPicture", kNightSkyPicturePath},
+        {"LoadPicture", kDawnSkyPicturePath},
+        {"LoadPicture", kGroundPicturePath},
+        {"LoadPictureCells", kBoyLeftStripPath},
+        {"LoadPictureCells", kBoyRightStripPath},
+        {"LoadPictureCells", kGirlLeftStripPath},
+        {"LoadPictureCells", kGirlRightStripPath},
+        {"LoadSoundClip", kMainMusicPath},
+        {"LoadSoundClip", kAffectionUpSoundPath},
+        {"LoadSoundClip", kAffectionDownSoundPath},
+        {"LoadSoundClip", kReplyMoveSoundPath},
+        {"LoadSoundClip", kReplyConfirmSoundPath},
         {"PlaySoundClip", ""},
         {"CreateFontToHandle", "MS Gothic"},
     };
@@ -71,14 +72,14 @@ TEST_F(NightState, ReleasesEveryPictureCellSoundAndTheFontWhenItEnds) {
 }
 
 TEST_F(NightState, RunsOnWithoutAPictureThatFailedToLoad) {
-    RecordingPlatform::MarkMissing("./Graph/Boy_left.png");
+    RecordingPlatform::MarkMissing(kBoyLeftStripPath);
     RecordingPlatform::SetKeyScript(Keys(5).Build());
     Scene_Game night;
     for (int cell : night.boyLeftCells) {
         EXPECT_EQ(cell, -1);
     }
     for (int frame = 0; frame < 5; ++frame) {
-        EXPECT_EQ(RunFrame(night), 0);
+        EXPECT_EQ(RunSceneFrame(night), 0);
     }
     EXPECT_EQ(night.frameCount, 5);
 }

@@ -1,7 +1,7 @@
 #include "tests/game/recorded_calls.h"
 
+#include "common/asset_paths.h"
 #include "game/affection_level.h"
-#include "platform/platform.h"
 #include "screens/star_effect.h"
 
 void RecordedRun::SetUp() {
@@ -16,14 +16,6 @@ Keys& Keys::Hold(int key, int from, int to) {
         script.at(static_cast<std::size_t>(frame)).insert(key);
     }
     return *this;
-}
-
-int RunFrame(Scene& scene) {
-    int finished = scene.Update();
-    ClearScreen();
-    scene.Draw();
-    PresentScreen();
-    return finished;
 }
 
 std::vector<Call> Named(const std::vector<Call>& calls, const std::string& name) {
@@ -77,7 +69,7 @@ std::vector<int> CellsLoadedFrom(const std::string& path) {
 
 std::set<int> SharedStarCells() {
     std::set<int> cells;
-    for (const char* path : {"./Graph/Title/星.png", "./Graph/Title/流れ星.png"}) {
+    for (const char* path : {kStarStripPath, kShootingStarStripPath}) {
         for (int cell : CellsLoadedFrom(path)) {
             cells.insert(cell);
         }

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "common/scene.h"
 #include "platform/recording/recording_platform.h"
-#include "shell/scene.h"
+#include "shell/frame_step.h"
 
 using recording::Call;
 using recording::Frame;
@@ -34,10 +35,6 @@ public:
 private:
     KeyScript script;
 };
-
-// One pass of the frame loop for a scene the test owns: Update, then clear, draw and
-// present. Returns what Update returned.
-int RunFrame(Scene& scene);
 
 // Calls of one name, in order (a Frame is a list of calls too).
 std::vector<Call> Named(const std::vector<Call>& calls, const std::string& name);

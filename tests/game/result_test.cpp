@@ -2,16 +2,12 @@
 
 #include <set>
 
+#include "common/asset_paths.h"
 #include "game/affection_level.h"
 #include "platform/platform.h"
 #include "tests/game/recorded_calls.h"
 
 namespace {
-
-constexpr const char* kGoodPicture = "./Graph/Congrats/goodend.png";
-constexpr const char* kBadPicture = "./Graph/Congrats/badend2.png";
-constexpr const char* kGoodMusic = "./Music/goodend_m.ogg";
-constexpr const char* kBadMusic = "./Music/badend_m.ogg";
 
 class ResultScene : public RecordedRun {};
 
@@ -22,11 +18,11 @@ TEST_F(ResultScene, LoadsBothEndingsAndTheFontBeforeStartingOneMusic) {
     EXPECT_EQ(NamesOf(calls),
               (std::vector<std::string>{"LoadPicture", "LoadPicture", "LoadMusicTrack",
                                         "LoadMusicTrack", "CreateFontToHandle", "PlayMusicTrack"}));
-    EXPECT_EQ(calls[0].text, kGoodPicture);
+    EXPECT_EQ(calls[0].text, kGoodEndingPicturePath);
     EXPECT_EQ(calls[0].args, (std::vector<std::int64_t>{0}));
-    EXPECT_EQ(calls[1].text, kBadPicture);
-    EXPECT_EQ(calls[2].text, kGoodMusic);
-    EXPECT_EQ(calls[3].text, kBadMusic);
+    EXPECT_EQ(calls[1].text, kBadEndingPicturePath);
+    EXPECT_EQ(calls[2].text, kGoodEndingMusicPath);
+    EXPECT_EQ(calls[3].text, kBadEndingMusicPath);
     EXPECT_EQ(calls[4].text, "Yu Gothic");
     EXPECT_EQ(calls[4].args, (std::vector<std::int64_t>{20, 1, -1, -1, -1, 0, -1}));
 }
@@ -51,15 +47,15 @@ TEST_P(Ending, FollowsTheLevelWithItsPictureMusicAndPlacedText) {
     // The ending is chosen once; the level changing later does not matter.
     AffectionLevel = ending.good ? 1 : 6;
 
-    int picture = HandleLoadedFrom(ending.good ? kGoodPicture : kBadPicture);
-    int music = HandleLoadedFrom(ending.good ? kGoodMusic : kBadMusic);
+    int picture = HandleLoadedFrom(ending.good ? kGoodEndingPicturePath : kBadEndingPicturePath);
+    int music = HandleLoadedFrom(ending.good ? kGoodEndingMusicPath : kBadEndingMusicPath);
     int font = HandleLoadedFrom("Yu Gothic");
     std::vector<Call> plays = Named(RecordingPlatform::AllCalls(), "PlayMusicTrack");
     ASSERT_EQ(plays.size(), 1u);
     EXPECT_EQ(plays[0].args, (std::vector<std::int64_t>{music, kPlayLoop}));
 
     for (int update = 1; update <= 20; ++update) {
-        RunFrame(scene);
+        RunSceneFrame(scene);
     }
     // Update 2 has the first particles; the text is drawn over them.
     const Frame& frame = FrameAt(1);
@@ -92,7 +88,7 @@ TEST_F(ResultScene, FirstPictureBeforeAnyUpdateHasNoParticles) {
     ending.Draw();
     std::vector<Call> draws = Named(RecordingPlatform::AllCalls(), "DrawPicture");
     ASSERT_EQ(draws.size(), 1u);
-    EXPECT_EQ(draws[0].args[2], HandleLoadedFrom(kBadPicture));
+    EXPECT_EQ(draws[0].args[2], HandleLoadedFrom(kBadEndingPicturePath));
     EXPECT_EQ(Named(RecordingPlatform::AllCalls(), "DrawStringWithFont").size(), 1u);
 }
 
@@ -102,15 +98,15 @@ TEST_F(ResultScene, AcceptsEnterHeldFromTheStartInItsUpdate121AndStopsBothMusics
     Result ending;
     int finishedAt = 0;
     for (int update = 1; update <= 200 && finishedAt == 0; ++update) {
-        if (RunFrame(ending) != 0) {
+        if (RunSceneFrame(ending) != 0) {
             finishedAt = update;
         }
     }
     EXPECT_EQ(finishedAt, 121);
     std::vector<Call> stops = Named(RecordingPlatform::AllCalls(), "StopMusicTrack");
     ASSERT_EQ(stops.size(), 2u);
-    EXPECT_EQ(stops[0].args[0], HandleLoadedFrom(kGoodMusic));
-    EXPECT_EQ(stops[1].args[0], HandleLoadedFrom(kBadMusic));
+    EXPECT_EQ(stops[0].args[0], HandleLoadedFrom(kGoodEndingMusicPath));
+    EXPECT_EQ(stops[1].args[0], HandleLoadedFrom(kBadEndingMusicPath));
     std::vector<std::string> last = NamesOf(FrameAt(120));
     EXPECT_EQ(std::vector<std::string>(last.begin(), last.begin() + 3),
               (std::vector<std::string>{"IsKeyDown", "StopMusicTrack", "StopMusicTrack"}));
@@ -121,7 +117,7 @@ TEST_F(ResultScene, ReleasesEverythingItLoadedButTheSharedStarCells) {
     {
         Result ending;
         for (int update = 1; update <= 100; ++update) {
-            RunFrame(ending);
+            RunSceneFrame(ending);
         }
     }
     ASSERT_EQ(SharedStarCells().size(), 12u);

@@ -1,6 +1,7 @@
 #include <memory>
 #include <set>
 
+#include "common/asset_paths.h"
 #include "platform/platform.h"
 #include "screens/result.h"
 #include "screens/star_effect.h"
@@ -8,9 +9,6 @@
 #include "tests/game/recorded_calls.h"
 
 namespace {
-
-constexpr const char* kStarPath = "./Graph/Title/星.png";
-constexpr const char* kShootingStarPath = "./Graph/Title/流れ星.png";
 
 struct Point {
     int x;
@@ -59,10 +57,10 @@ TEST_P(FirstParticles, FallWhereTheDefaultSeededEngineSendsThem) {
     std::unique_ptr<Scene> scene = sky.build();
     RecordingPlatform::SetKeyScript(Keys(20).Build());
     for (int update = 1; update <= 17; ++update) {
-        RunFrame(*scene);
+        RunSceneFrame(*scene);
     }
-    std::vector<int> stars = CellsLoadedFrom(kStarPath);
-    std::vector<int> shootingStars = CellsLoadedFrom(kShootingStarPath);
+    std::vector<int> stars = CellsLoadedFrom(kStarStripPath);
+    std::vector<int> shootingStars = CellsLoadedFrom(kShootingStarStripPath);
 
     EXPECT_TRUE(DrawnFrom(FrameAt(0), stars).empty());
     EXPECT_EQ(DrawnFrom(FrameAt(1), stars),
@@ -127,15 +125,13 @@ TEST_P(CellSequence, RunsThroughTheStripOverTheParticlesLife) {
     EXPECT_TRUE(CellIndicesDrawn(FrameAt(lifetime), cells).empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, CellSequence,
-                         testing::Values(CellCase{"Star", kStarPath, {0, 0, 1, 1, 2, 2, 2, 3, 3}},
-                                         CellCase{"ShootingStar",
-                                                  kShootingStarPath,
-                                                  {0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4,
-                                                   4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 7, 7, 7}}),
-                         [](const testing::TestParamInfo<CellCase>& info) {
-                             return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, CellSequence,
+    testing::Values(CellCase{"Star", kStarStripPath, {0, 0, 1, 1, 2, 2, 2, 3, 3}},
+                    CellCase{"ShootingStar", kShootingStarStripPath, {0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                                                      2, 3, 3, 3, 4, 4, 4, 4, 5, 5,
+                                                                      5, 5, 6, 6, 6, 6, 7, 7, 7}}),
+    [](const testing::TestParamInfo<CellCase>& info) { return info.param.name; });
 
 struct BandCase {
     int bandHeight;
@@ -150,8 +146,8 @@ TEST_P(LongSky, MakesAStarEvery15AndAShootingStarEvery80FramesInsideTheBand) {
     constexpr int kUpdates = 20000;
     StarEffect effect;
     Run(effect, kUpdates, band);
-    std::vector<int> stars = CellsLoadedFrom(kStarPath);
-    std::vector<int> shootingStars = CellsLoadedFrom(kShootingStarPath);
+    std::vector<int> stars = CellsLoadedFrom(kStarStripPath);
+    std::vector<int> shootingStars = CellsLoadedFrom(kShootingStarStripPath);
 
     for (int update = 1; update <= kUpdates; ++update) {
         const Frame& frame = FrameAt(update - 1);
@@ -179,33 +175,33 @@ TEST_F(StarEffectRun, LoadsEachStripOnceAcrossScenes) {
     {
         Title title;
         for (int i = 0; i < 5; ++i) {
-            RunFrame(title);
+            RunSceneFrame(title);
         }
     }
     {
         Result ending;
         for (int i = 0; i < 5; ++i) {
-            RunFrame(ending);
+            RunSceneFrame(ending);
         }
     }
     {
         Title again;
         for (int i = 0; i < 5; ++i) {
-            RunFrame(again);
+            RunSceneFrame(again);
         }
     }
     std::vector<Call> loads = Named(RecordingPlatform::AllCalls(), "LoadPictureCells");
     ASSERT_EQ(loads.size(), 2u);
-    EXPECT_EQ(loads[0].text, kStarPath);
+    EXPECT_EQ(loads[0].text, kStarStripPath);
     EXPECT_EQ(loads[0].args, (std::vector<std::int64_t>{4, 4, 1, 16, 16, 0}));
-    EXPECT_EQ(loads[1].text, kShootingStarPath);
+    EXPECT_EQ(loads[1].text, kShootingStarStripPath);
     EXPECT_EQ(loads[1].args, (std::vector<std::int64_t>{8, 8, 1, 64, 64, 0}));
     // The last title still draws the cells loaded by the first.
     EXPECT_EQ(DrawnFrom(RecordingPlatform::Frames()[11], loads[0].handles).size(), 1u);
 }
 
 TEST_F(StarEffectRun, KeepsMakingParticlesWhenAStripIsMissingWithoutLoadingItAgain) {
-    RecordingPlatform::MarkMissing(kStarPath);
+    RecordingPlatform::MarkMissing(kStarStripPath);
     StarEffect effect;
     Run(effect, 40, 340);
 

@@ -2,16 +2,11 @@
 
 #include <set>
 
+#include "common/asset_paths.h"
 #include "platform/platform.h"
 #include "tests/game/recorded_calls.h"
 
 namespace {
-
-constexpr const char* kTitlePicture = "./Graph/Title/タイトル仮がめん.png";
-constexpr const char* kInstructions1 = "./Graph/Title/操作説明1.PNG";
-constexpr const char* kInstructions2 = "./Graph/Title/操作説明2.PNG";
-constexpr const char* kConfirmSound = "./Sound/SE 決定音.wav";
-constexpr const char* kTitleMusic = "./Music/title_m.ogg";
 
 class TitleScene : public RecordedRun {};
 
@@ -22,15 +17,15 @@ TEST_F(TitleScene, LoadsItsPicturesSoundAndMusicThenStartsTheMusicLooping) {
     EXPECT_EQ(NamesOf(calls),
               (std::vector<std::string>{"LoadPicture", "LoadPicture", "LoadPicture",
                                         "LoadSoundClip", "LoadMusicTrack", "PlayMusicTrack"}));
-    EXPECT_EQ(calls[0].text, kTitlePicture);
-    EXPECT_EQ(calls[1].text, kInstructions1);
-    EXPECT_EQ(calls[2].text, kInstructions2);
+    EXPECT_EQ(calls[0].text, kTitlePicturePath);
+    EXPECT_EQ(calls[1].text, kInstructionPicture1Path);
+    EXPECT_EQ(calls[2].text, kInstructionPicture2Path);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(calls[i].args, (std::vector<std::int64_t>{0}));
     }
-    EXPECT_EQ(calls[3].text, kConfirmSound);
+    EXPECT_EQ(calls[3].text, kConfirmSoundPath);
     EXPECT_EQ(calls[3].args, (std::vector<std::int64_t>{3, -1}));
-    EXPECT_EQ(calls[4].text, kTitleMusic);
+    EXPECT_EQ(calls[4].text, kTitleMusicPath);
     EXPECT_EQ(calls[5].args, (std::vector<std::int64_t>{calls[4].handles[0], kPlayLoop}));
 }
 
@@ -53,12 +48,12 @@ TEST_P(TitleEnter, IsAcceptedOnlyAfterSixtyUpdatesOnEachPage) {
     }
     RecordingPlatform::SetKeyScript(keys.Build());
     Title title;
-    int confirmSound = HandleLoadedFrom(kConfirmSound);
-    int titleMusic = HandleLoadedFrom(kTitleMusic);
+    int confirmSound = HandleLoadedFrom(kConfirmSoundPath);
+    int titleMusic = HandleLoadedFrom(kTitleMusicPath);
 
     int finishedAt = 0;
     for (int update = 1; update <= enter.updates && finishedAt == 0; ++update) {
-        if (RunFrame(title) != 0) {
+        if (RunSceneFrame(title) != 0) {
             finishedAt = update;
         }
     }
@@ -99,11 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TitleScene, DrawsStarsOnlyOnTheTitlePageAndInstructionsOverTheTitle) {
     RecordingPlatform::SetKeyScript(Keys(200).Hold(kKeyEnter, 61).Hold(kKeyEnter, 122).Build());
     Title title;
-    int titlePicture = HandleLoadedFrom(kTitlePicture);
-    int instructions1 = HandleLoadedFrom(kInstructions1);
-    int instructions2 = HandleLoadedFrom(kInstructions2);
+    int titlePicture = HandleLoadedFrom(kTitlePicturePath);
+    int instructions1 = HandleLoadedFrom(kInstructionPicture1Path);
+    int instructions2 = HandleLoadedFrom(kInstructionPicture2Path);
     for (int update = 1; update <= 130; ++update) {
-        RunFrame(title);
+        RunSceneFrame(title);
     }
     auto draws = [](int frame) {
         std::vector<std::vector<std::int64_t>> args;
@@ -112,7 +107,7 @@ TEST_F(TitleScene, DrawsStarsOnlyOnTheTitlePageAndInstructionsOverTheTitle) {
         }
         return args;
     };
-    int firstStarCell = CellsLoadedFrom("./Graph/Title/星.png")[0];
+    int firstStarCell = CellsLoadedFrom(kStarStripPath)[0];
     // Update 47 makes the fourth star, drawn over the title picture.
     std::vector<std::vector<std::int64_t>> page0 = draws(46);
     ASSERT_EQ(page0.size(), 2u);
@@ -131,7 +126,7 @@ TEST_F(TitleScene, ReleasesEverythingItLoadedButTheSharedStarCells) {
     {
         Title title;
         for (int update = 1; update <= 100; ++update) {
-            RunFrame(title);
+            RunSceneFrame(title);
         }
     }
     ASSERT_EQ(SharedStarCells().size(), 12u);

@@ -52,7 +52,7 @@ TEST_F(NightTest, AHeldKeyStepsEvery61FramesButNeverInAConversation) {
     std::vector<int> stepsAt;
     while (night->frameCount < kLast) {
         int frame = night->frameCount;
-        ASSERT_EQ(RunFrame(*night), 0);
+        ASSERT_EQ(RunSceneFrame(*night), 0);
         if (night->boyStepTimer == 60) {
             stepsAt.push_back(frame);
         }
@@ -96,7 +96,7 @@ TEST_P(GirlReaction, FollowsHerAffectionOnTheReactionFrame) {
     EXPECT_NEAR(night->girl.x, reaction.girlX, 1e-3);
     EXPECT_EQ(night->girlAnchorX, reaction.anchor);
     EXPECT_EQ(AffectionLevel, reaction.levelAfter);
-    EXPECT_EQ(PlaysOf(kUpSound), reaction.upSounds);
+    EXPECT_EQ(PlaysOf(kAffectionUpSoundPath), reaction.upSounds);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NightTest, FrameZeroIsAReactionFrameButNothingFires) {
     RecordingPlatform::SetKeyScript(Keys(10).Hold(kKeyRight, 0).Build());
-    RunFrame(*night);
+    RunSceneFrame(*night);
     EXPECT_EQ(night->girlStepTimer, 0);
     EXPECT_EQ(night->girlAnchorX, 345);
     EXPECT_EQ(AffectionLevel, 2);
@@ -206,12 +206,12 @@ TEST_P(NightEnd, LeavesTheLevelTheEndingWillRead) {
 
     EXPECT_EQ(night->Update(), ending.finished);
     EXPECT_EQ(AffectionLevel, ending.levelAfter);
-    EXPECT_EQ(PlaysOf(kUpSound), ending.upSounds);
+    EXPECT_EQ(PlaysOf(kAffectionUpSoundPath), ending.upSounds);
     std::vector<Call> stops = Named(RecordingPlatform::AllCalls(), "StopSoundClip");
     if (ending.finished != 0) {
         EXPECT_EQ(night->frameCount, ending.frame);
         ASSERT_EQ(stops.size(), 1u);
-        EXPECT_EQ(stops[0].args[0], HandleLoadedFrom(kNightMusic));
+        EXPECT_EQ(stops[0].args[0], HandleLoadedFrom(kMainMusicPath));
     } else {
         EXPECT_EQ(night->frameCount, ending.frame + 1);
         EXPECT_TRUE(stops.empty());

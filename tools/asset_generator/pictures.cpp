@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "common/asset_paths.h"
 #include "tools/asset_generator/characters.h"
 #include "tools/asset_generator/endings.h"
 #include "tools/asset_generator/ground.h"
@@ -23,20 +24,20 @@ bool WriteAllPictures(const std::string& dataDir) {
         std::function<Canvas()> paint;
     };
     const std::vector<Picture> pictures = {
-        {"Graph/Title/星.png", PaintStarTwinkle},
-        {"Graph/Title/流れ星.png", PaintShootingStar},
-        {"Graph/Title/タイトル仮がめん.png", [&] { return PaintTitle(text); }},
-        {"Graph/Title/操作説明1.PNG", [&] { return PaintStoryPage(text); }},
-        {"Graph/Title/操作説明2.PNG", [&] { return PaintControlsPage(text); }},
-        {"Graph/Back.png", [] { return PaintNightSky(640, 480, NightSkyLook{}); }},
-        {"Graph/Back_2.png", [] { return PaintDawnSky(640, 480, 2); }},
-        {"Graph/Land.png", [] { return PaintNightGround(640, 480); }},
-        {"Graph/Boy_left.png", [] { return BoySheet(Facing::kLeft); }},
-        {"Graph/Boy_right.png", [] { return BoySheet(Facing::kRight); }},
-        {"Graph/girl_left.png", [] { return GirlSheet(Facing::kLeft); }},
-        {"Graph/girl_right.png", [] { return GirlSheet(Facing::kRight); }},
-        {"Graph/Congrats/goodend.png", PaintGoodEnding},
-        {"Graph/Congrats/badend2.png", PaintBadEnding},
+        {kStarStripPath, PaintStarTwinkle},
+        {kShootingStarStripPath, PaintShootingStar},
+        {kTitlePicturePath, [&] { return PaintTitle(text); }},
+        {kInstructionPicture1Path, [&] { return PaintStoryPage(text); }},
+        {kInstructionPicture2Path, [&] { return PaintControlsPage(text); }},
+        {kNightSkyPicturePath, [] { return PaintNightSky(640, 480, NightSkyLook{}); }},
+        {kDawnSkyPicturePath, [] { return PaintDawnSky(640, 480, 2); }},
+        {kGroundPicturePath, [] { return PaintNightGround(640, 480); }},
+        {kBoyLeftStripPath, [] { return BoySheet(Facing::kLeft); }},
+        {kBoyRightStripPath, [] { return BoySheet(Facing::kRight); }},
+        {kGirlLeftStripPath, [] { return GirlSheet(Facing::kLeft); }},
+        {kGirlRightStripPath, [] { return GirlSheet(Facing::kRight); }},
+        {kGoodEndingPicturePath, PaintGoodEnding},
+        {kBadEndingPicturePath, PaintBadEnding},
         {"hoshimi.png", PaintIcon},
     };
     bool allWritten = true;

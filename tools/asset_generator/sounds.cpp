@@ -4,18 +4,23 @@
 #include <future>
 #include <vector>
 
-#include "tools/asset_generator/audio_files.h"
+#include "common/asset_paths.h"
 #include "tools/asset_generator/music_scores.h"
 #include "tools/asset_generator/sound_effects.h"
+#include "tools/asset_generator/synth.h"
+#include "tools/audio_writers/audio_writers.h"
 
 namespace {
 
 // Vorbis may overshoot the source a little; this leaves room under -1 dBFS.
 constexpr float kMusicPeak = 0.7f;
+constexpr float kMusicQuality = 0.4f;
+
+static_assert(kSampleRate == kAudioSampleRate, "the writers take the synthesiser's rate");
 
 bool WriteSong(const Song& song, const std::string& path) {
     std::vector<float> stereo = RenderSong(song, kMusicPeak);
-    return !stereo.empty() && WriteOggVorbis(stereo, path);
+    return !stereo.empty() && WriteOggVorbis(stereo, 2, kMusicQuality, path);
 }
 
 }  // namespace
@@ -26,10 +31,10 @@ bool WriteAllSounds(const std::string& dataDir) {
         Song (*score)();
     };
     const Track tracks[] = {
-        {"Sound/mainbgm.ogg", NightTheme},
-        {"Music/title_m.ogg", TitleTheme},
-        {"Music/goodend_m.ogg", GoodEndingTheme},
-        {"Music/badend_m.ogg", BadEndingTheme},
+        {kMainMusicPath, NightTheme},
+        {kTitleMusicPath, TitleTheme},
+        {kGoodEndingMusicPath, GoodEndingTheme},
+        {kBadEndingMusicPath, BadEndingTheme},
     };
     // Each track is independent, so they are rendered side by side.
     std::vector<std::future<bool>> pending;
@@ -43,9 +48,9 @@ bool WriteAllSounds(const std::string& dataDir) {
         std::vector<float> (*make)();
     };
     const Effect effects[] = {
-        {"Sound/SE 決定音.wav", ConfirmChime}, {"SE/seup.wav", AffectionUp},
-        {"SE/sedown.wav", AffectionDown},      {"SE/sechoice.wav", ChoiceTick},
-        {"SE/seconclude.wav", ReplyConfirm},
+        {kConfirmSoundPath, ConfirmChime},        {kAffectionUpSoundPath, AffectionUp},
+        {kAffectionDownSoundPath, AffectionDown}, {kReplyMoveSoundPath, ChoiceTick},
+        {kReplyConfirmSoundPath, ReplyConfirm},
     };
     bool allWritten = true;
     for (const Effect& effect : effects) {

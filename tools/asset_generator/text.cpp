@@ -121,9 +121,3 @@ void PaintShadowedText(Canvas& canvas, TextPainter& painter, const std::string& 
     canvas.Paste(shadow, x + 1, y + 1);
     canvas.Paste(painter.Render(utf8, size, color), x, y);
 }
-
-void PaintCentredText(Canvas& canvas, TextPainter& painter, const std::string& utf8, int size,
-                      int centreX, int y, Color color) {
-    int width = painter.MeasureWidth(utf8, size);
-    PaintShadowedText(canvas, painter, utf8, size, centreX - width / 2, y, color);
-}

@@ -35,6 +35,3 @@ void PaintGlowingText(Canvas& canvas, TextPainter& painter, const std::string& u
 // Draws text with a one-pixel dark shadow so it stays readable on any background.
 void PaintShadowedText(Canvas& canvas, TextPainter& painter, const std::string& utf8, int size,
                        int x, int y, Color color);
-// Same, centred on centreX.
-void PaintCentredText(Canvas& canvas, TextPainter& painter, const std::string& utf8, int size,
-                      int centreX, int y, Color color);

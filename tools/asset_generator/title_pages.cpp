@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/night_rules.h"
 #include "tools/asset_generator/characters.h"
 #include "tools/asset_generator/drawing.h"
 #include "tools/asset_generator/ground.h"
@@ -120,7 +121,8 @@ Canvas PaintStoryPage(TextPainter& text) {
         "日がのぼる前に、彼女のところまで歩いていこう。",
         "夜のあいだに六回、ふたりの会話があります。",
         "彼女の気持ちは、画面の右下のことばでわかります。",
-        "会えたときに「(イケる？)」以上なら……？",
+        "会えたときに「" + std::string(affectionLabels[kGoodEndingLevel - 1].text) +
+            "」以上なら……？",
     };
     for (size_t i = 0; i < lines.size(); ++i) {
         PaintShadowedText(page, text, lines[i], 20, 66, 106 + static_cast<int>(i) * 31, kPageText);
@@ -136,21 +138,17 @@ Canvas PaintStoryPage(TextPainter& text) {
     }
 
     PaintShadowedText(page, text, "彼女の気持ち", 16, 330, 300, Rgb(200, 204, 230));
-    struct Label {
-        const char* text;
-        Color color;
-    };
-    const Label labels[] = {
-        {"(ムリかも？)", Rgb(255, 255, 255)}, {"(まだまだ)", Rgb(255, 255, 255)},
-        {"(ぼちぼち)", Rgb(255, 255, 255)},   {"(もうちょい)", Rgb(255, 255, 255)},
-        {"(イケる？)", Rgb(0, 255, 0)},       {"(やったぜ)", Rgb(255, 0, 0)},
-    };
+    // Two columns of three, the lowest label that wins her heart framed.
+    auto labelX = [](int i) { return 336 + (i / 3) * 130; };
+    auto labelY = [](int i) { return 324 + (i % 3) * 24; };
     for (int i = 0; i < 6; ++i) {
-        int x = 336 + (i / 3) * 130;
-        int y = 324 + (i % 3) * 24;
-        PaintShadowedText(page, text, labels[i].text, 16, x, y, labels[i].color);
+        const AffectionLabel& label = affectionLabels[i];
+        PaintShadowedText(page, text, label.text, 16, labelX(i), labelY(i),
+                          Rgb(label.red, label.green, label.blue));
     }
-    PaintRoundedFrame(page, 460, 344, 568, 368, 6, 1.2f, Rgb(120, 255, 140, 0.8f));
+    const int good = kGoodEndingLevel - 1;
+    PaintRoundedFrame(page, labelX(good) - 6, labelY(good) - 4, labelX(good) + 102,
+                      labelY(good) + 20, 6, 1.2f, Rgb(120, 255, 140, 0.8f));
     PaintPrompt(page, text, "Enterキーで次へ", 414);
     return page;
 }

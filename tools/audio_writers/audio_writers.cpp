@@ -1,4 +1,4 @@
-#include "tools/asset_generator/audio_files.h"
+#include "tools/audio_writers/audio_writers.h"
 
 #include <vorbis/vorbisenc.h>
 
@@ -7,12 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "tools/asset_generator/synth.h"
-
 namespace {
 
 constexpr int kOggSerial = 0x486F7368;  // "Hosh"
-constexpr float kVorbisQuality = 0.4f;
 
 void PutLittleEndian(std::vector<uint8_t>& bytes, uint32_t value, int size) {
     for (int i = 0; i < size; ++i) {
@@ -53,8 +50,8 @@ bool WriteWav(const std::vector<float>& mono, const std::string& path) {
     PutLittleEndian(bytes, 16, 4);  // format chunk size
     PutLittleEndian(bytes, 1, 2);   // PCM
     PutLittleEndian(bytes, 1, 2);   // mono
-    PutLittleEndian(bytes, kSampleRate, 4);
-    PutLittleEndian(bytes, kSampleRate * 2, 4);
+    PutLittleEndian(bytes, kAudioSampleRate, 4);
+    PutLittleEndian(bytes, kAudioSampleRate * 2, 4);
     PutLittleEndian(bytes, 2, 2);   // bytes per frame
     PutLittleEndian(bytes, 16, 2);  // bits per sample
     for (char c : std::string("data"))
@@ -67,10 +64,11 @@ bool WriteWav(const std::vector<float>& mono, const std::string& path) {
     return WriteBytes(bytes, path);
 }
 
-bool WriteOggVorbis(const std::vector<float>& stereo, const std::string& path) {
+bool WriteOggVorbis(const std::vector<float>& interleaved, int channels, float quality,
+                    const std::string& path) {
     vorbis_info info;
     vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, 2, kSampleRate, kVorbisQuality) != 0) {
+    if (vorbis_encode_init_vbr(&info, channels, kAudioSampleRate, quality) != 0) {
         std::fprintf(stderr, "the Vorbis encoder refused its settings for %s\n", path.c_str());
         vorbis_info_clear(&info);
         return false;
@@ -97,7 +95,8 @@ bool WriteOggVorbis(const std::vector<float>& stereo, const std::string& path) {
     }
 
     constexpr size_t kChunk = 4096;
-    size_t frames = stereo.size() / 2;
+    const auto channelCount = static_cast<size_t>(channels);
+    size_t frames = interleaved.size() / channelCount;
     size_t position = 0;
     bool finished = false;
     while (!finished) {
@@ -107,8 +106,9 @@ bool WriteOggVorbis(const std::vector<float>& stereo, const std::string& path) {
         } else {
             float** buffer = vorbis_analysis_buffer(&dsp, static_cast<int>(count));
             for (size_t i = 0; i < count; ++i) {
-                buffer[0][i] = stereo[(position + i) * 2];
-                buffer[1][i] = stereo[(position + i) * 2 + 1];
+                for (size_t channel = 0; channel < channelCount; ++channel) {
+                    buffer[channel][i] = interleaved[(position + i) * channelCount + channel];
+                }
             }
             vorbis_analysis_wrote(&dsp, static_cast<int>(count));
             position += count;
