@@ -50,7 +50,7 @@ result unit_tests "$status"
 for case in start night good second nodata truncated nosound; do
     rm -rf "$work/game"
     mkdir "$work/game"
-    (cd "$work/game" && unzip -q "$OLDPWD/$zip")
+    python3 -m zipfile -e "$zip" "$work/game"
     status=0
     HOSHIMI_WINDOWS_DIR=$(ls -d "$work"/game/hoshimi-*) \
         timeout 600 bash tests/windows/wine_case.sh "$case" || status=$?
