@@ -28,12 +28,18 @@ result() {
 echo "wine: preparing the prefix $WINEPREFIX"
 prepare_wine_prefix
 
+# "Suite.Test" per line, sorted: the order of registration and the parameters' bytes
+# differ between the two builds, the names must not.
+test_names() {
+    tr -d '\r' | awk '/^Running main/ { next } /^[^ ]/ { suite = $1; next } /^  / { print suite $1 }' | sort
+}
+
 # The same tests, the same results: the list of tests and every one passing.
 unit_tests() {
     cmake --build "$native_dir" -j2 --target game_tests >/dev/null
     cmake --build "$windows_dir" -j2 --target game_tests >/dev/null
-    "$native_dir/tests/game/game_tests" --gtest_list_tests >"$work/linux.list"
-    "$WINE" "$windows_dir/tests/game/game_tests.exe" --gtest_list_tests | tr -d '\r' >"$work/windows.list"
+    "$native_dir/tests/game/game_tests" --gtest_list_tests | test_names >"$work/linux.list"
+    "$WINE" "$windows_dir/tests/game/game_tests.exe" --gtest_list_tests | test_names >"$work/windows.list"
     diff "$work/linux.list" "$work/windows.list" || { echo "wine: the test lists differ"; return 1; }
     "$native_dir/tests/game/game_tests" >"$work/linux.out" 2>&1 || true
     "$WINE" "$windows_dir/tests/game/game_tests.exe" 2>&1 | tr -d '\r' >"$work/windows.out" || true
