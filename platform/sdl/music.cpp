@@ -3,7 +3,9 @@
 
 #include <string>
 
+#include "platform/asset_limits.h"
 #include "platform/platform.h"
+#include "platform/sdl/declared_sound.h"
 #include "platform/sdl/handle_table.h"
 #include "platform/sdl/ogg_clip.h"
 #include "platform/sdl/sdl_internal.h"
@@ -15,6 +17,23 @@ HandleTable<Mix_Music*> tracks;
 // SDL_mixer plays one music at a time; this is the handle it belongs to, or -1.
 int playingTrack = -1;
 
+// Ogg and WAV declare their format and length; the mixer's other formats are left to it.
+bool CheckTrackHeaders(const std::string& bytes, std::string& reason) {
+    DeclaredSound declared;
+    if (LooksLikeOgg(bytes)) {
+        if (!CheckOggStructure(bytes, reason) || !ReadOggDeclaration(bytes, declared, reason)) {
+            return false;
+        }
+    } else if (LooksLikeWav(bytes)) {
+        if (!ReadWavDeclaration(bytes, declared, reason)) {
+            return false;
+        }
+    } else {
+        return true;
+    }
+    return CheckDeclaredSound(declared, kLongestMusicSeconds, "a music track", reason);
+}
+
 }  // namespace
 
 int LoadMusicTrack(const char* path) {
@@ -23,11 +42,11 @@ int LoadMusicTrack(const char* path) {
     }
     const std::string utf8Path = Cp932ToUtf8(path);
     // Read once to turn a missing, cut or damaged file away with its reason; SDL_mixer would
-    // play a cut Ogg up to the cut and say nothing.
+    // play a cut Ogg up to the cut and say nothing. A header declaring an absurd format or
+    // length goes too: the mixer would set up its resampling and loop points from it.
     std::string bytes;
     std::string reason;
-    if (!ReadWholeFile(utf8Path, bytes, reason) ||
-        (LooksLikeOgg(bytes) && !CheckOggStructure(bytes, reason))) {
+    if (!ReadWholeFile(utf8Path, bytes, reason) || !CheckTrackHeaders(bytes, reason)) {
         ReportLoadFailure(utf8Path, reason.c_str());
         return -1;
     }

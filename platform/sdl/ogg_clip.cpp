@@ -8,6 +8,9 @@
 #include <cstring>
 #include <limits>
 
+#include "platform/asset_limits.h"
+#include "platform/sdl/declared_sound.h"
+
 namespace {
 
 // Decoded before the load returns, and kept ahead of playback afterwards.
@@ -73,8 +76,9 @@ public:
         }
     }
 
-    // Opens the file and sizes the chunk; false with the reason when it cannot.
-    bool Open(std::string bytes, std::string& reason);
+    // Opens the file and sizes the chunk; false with the reason when it cannot, refused
+    // set when the file itself is at fault rather than this way of decoding it.
+    bool Open(std::string bytes, bool& refused, std::string& reason);
     // Decodes until `target` bytes of the chunk are filled or the clip ends; false at its end.
     bool DecodeUntil(std::size_t target);
 
@@ -89,7 +93,7 @@ public:
     double loadedAt = 0.0;
 };
 
-bool OggClipDecoder::Open(std::string bytes, std::string& reason) {
+bool OggClipDecoder::Open(std::string bytes, bool& refused, std::string& reason) {
     file.bytes = std::move(bytes);
     const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
     if (ov_open_callbacks(&file, &vorbis, nullptr, 0, callbacks) != 0) {
@@ -107,6 +111,16 @@ bool OggClipDecoder::Open(std::string bytes, std::string& reason) {
         reason = "cannot be decoded in slices";
         return false;
     }
+    // The chunk is sized from what the stream declares: the caller read the pages' own
+    // headers, and libvorbisfile's reading of them must pass the same bounds.
+    DeclaredSound declared;
+    declared.sampleRate = info->rate;
+    declared.channels = info->channels;
+    declared.seconds = info->rate > 0 ? static_cast<double>(frames) / info->rate : 0.0;
+    if (!CheckDeclaredSound(declared, kLongestClipSeconds, "a sound clip", reason)) {
+        refused = true;
+        return false;
+    }
     stream = SDL_NewAudioStream(AUDIO_S16SYS, static_cast<Uint8>(info->channels),
                                 static_cast<int>(info->rate), mixerFormat,
                                 static_cast<Uint8>(mixerChannels), mixerRate);
@@ -118,6 +132,7 @@ bool OggClipDecoder::Open(std::string bytes, std::string& reason) {
     const auto mixerFrames = static_cast<std::uint64_t>(frames) * mixerRate / info->rate;
     if (mixerFrames * frameBytes > std::numeric_limits<int>::max()) {
         reason = "too long to hold decoded";
+        refused = true;
         return false;
     }
     const std::size_t size = mixerFrames * frameBytes;
@@ -129,6 +144,7 @@ bool OggClipDecoder::Open(std::string bytes, std::string& reason) {
         SDL_free(chunk);
         chunk = nullptr;
         reason = "out of memory";
+        refused = true;
         return false;
     }
     chunk->allocated = 1;
@@ -180,9 +196,9 @@ bool LooksLikeOgg(const std::string& bytes) {
     return bytes.compare(0, 4, "OggS") == 0;
 }
 
-Mix_Chunk* StartOggClip(std::string bytes, OggClipRest& rest, std::string& reason) {
+Mix_Chunk* StartOggClip(std::string bytes, OggClipRest& rest, bool& refused, std::string& reason) {
     OggClipRest decoder(new OggClipDecoder);
-    if (!decoder->Open(std::move(bytes), reason)) {
+    if (!decoder->Open(std::move(bytes), refused, reason)) {
         return nullptr;
     }
     const auto lead = static_cast<std::size_t>(kLeadSeconds * decoder->bytesPerSecond);

@@ -20,8 +20,11 @@ using OggClipRest = std::unique_ptr<OggClipDecoder, OggClipDeleter>;
 bool LooksLikeOgg(const std::string& bytes);
 // A chunk as long as the whole clip whose first second is decoded, so it can play from its
 // beginning at once; rest decodes the remainder (DecodeMore). Null, with the reason, when the
-// file is not a Vorbis stream or the mixer's sample format is not 16-bit.
-Mix_Chunk* StartOggClip(std::string bytes, OggClipRest& rest, std::string& reason);
+// file is not a Vorbis stream or the mixer's sample format is not 16-bit, and then refused
+// stays false: decoding it whole may still work. Refused is set when the clip itself cannot
+// be held (it declares more than a clip may, or the memory ran out), which decoding it
+// whole must not get round.
+Mix_Chunk* StartOggClip(std::string bytes, OggClipRest& rest, bool& refused, std::string& reason);
 // Decodes the next slice, staying at least a second ahead of the time since the clip was
 // loaded; false once the clip is whole (and rest can go).
 bool DecodeMore(OggClipDecoder& rest);

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/asset_limits.h"
 #include "platform/platform.h"
+#include "platform/sdl/declared_sound.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/sdl/sound_clip_table.h"
 #include "platform/system/asset_files.h"
@@ -58,18 +60,31 @@ void FreeClip(SoundClip& clip) {
 }
 
 // Ogg Vorbis is decoded here so that a long clip plays from its beginning at once while
-// the rest follows frame by frame; everything else (and an Ogg stream this cannot slice)
-// goes to SDL_mixer whole.
+// the rest follows frame by frame; WAV (and an Ogg stream this cannot slice) goes to
+// SDL_mixer whole. Either way the clip is held decoded, so its headers are read first and
+// a file declaring more than a clip may hold is turned away before anything is allocated;
+// other formats, whose length cannot be read before decoding, are not taken as clips.
 Mix_Chunk* LoadChunk(const std::string& utf8Path, OggClipRest& rest, std::string& reason) {
     std::string bytes;
     if (!ReadWholeFile(utf8Path, bytes, reason)) {
         return nullptr;
     }
-    if (LooksLikeOgg(bytes)) {
-        if (!CheckOggStructure(bytes, reason)) {
-            return nullptr;
-        }
-        if (Mix_Chunk* chunk = StartOggClip(bytes, rest, reason)) {
+    const bool ogg = LooksLikeOgg(bytes);
+    if (!ogg && !LooksLikeWav(bytes)) {
+        reason = "not a WAV or Ogg file";
+        return nullptr;
+    }
+    DeclaredSound declared;
+    if (ogg ? !CheckOggStructure(bytes, reason) || !ReadOggDeclaration(bytes, declared, reason)
+            : !ReadWavDeclaration(bytes, declared, reason)) {
+        return nullptr;
+    }
+    if (!CheckDeclaredSound(declared, kLongestClipSeconds, "a sound clip", reason)) {
+        return nullptr;
+    }
+    if (ogg) {
+        bool refused = false;
+        if (Mix_Chunk* chunk = StartOggClip(bytes, rest, refused, reason); chunk || refused) {
             return chunk;
         }
     }

@@ -2,15 +2,34 @@
 // given, one after the other in one run, under SDL's offscreen driver: every scene loads
 // its files from the folder of its cycle. The star pictures are loaded once per run, so
 // only the first folder's are read.
+// Prints its peak resident memory at the end.
 // Usage: play_data_folders <folder>...
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "bench/soak/autoplay.h"
+
+namespace {
+
+// The most resident memory the process has had (VmHWM) in kibibytes, or -1.
+long PeakResidentKibibytes() {
+    std::ifstream status("/proc/self/status");
+    std::string field;
+    while (status >> field) {
+        long value = 0;
+        if (field == "VmHWM:" && status >> value) {
+            return value;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> folders;
@@ -49,5 +68,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("play_data_folders: %d of %d cycles played\n", result.cyclesPlayed, options.cycles);
+    // A damaged file must not take the game's memory, even for a moment.
+    std::printf("play_data_folders: peak resident memory %ld KiB\n", PeakResidentKibibytes());
     return changedFolder && result.cyclesPlayed == options.cycles ? 0 : 1;
 }

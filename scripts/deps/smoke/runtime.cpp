@@ -8,7 +8,7 @@
 #include <thread>
 #endif
 
-extern "C" int smoke_cxx_runtime(void) {
+extern "C" int SmokeCxxRuntime(void) {
     std::vector<std::string> words{"hoshi", "mi"};
     std::mutex guard;
     int total = 0;

@@ -18,25 +18,25 @@
 #include <string.h>
 #include <vorbis/vorbisfile.h>
 
-int smoke_cxx_runtime(void);
+int SmokeCxxRuntime(void);
 
-static int failed(const char* part, const char* why) {
+static int Failed(const char* part, const char* why) {
     fprintf(stderr, "smoke: %s failed: %s\n", part, why);
     return 1;
 }
 
-static int check_video(int hold_ms) {
+static int CheckVideo(int holdMs) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return failed("video", SDL_GetError());
+        return Failed("video", SDL_GetError());
     SDL_Window* window = SDL_CreateWindow("DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                           640, 480, SDL_WINDOW_SHOWN);
     if (!window)
-        return failed("window", SDL_GetError());
+        return Failed("window", SDL_GetError());
     int width = 0, height = 0;
     SDL_GetWindowSize(window, &width, &height);
     if (width != 640 || height != 480 || strcmp(SDL_GetWindowTitle(window), "DxLib") != 0)
-        return failed("window", "wrong size or title");
-    const Uint32 until = SDL_GetTicks() + (Uint32)hold_ms;
+        return Failed("window", "wrong size or title");
+    const Uint32 until = SDL_GetTicks() + (Uint32)holdMs;
     do {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
@@ -47,45 +47,45 @@ static int check_video(int hold_ms) {
     return 0;
 }
 
-static int check_picture(const char* path) {
+static int CheckPicture(const char* path) {
     if (!(IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG))
-        return failed("SDL_image", IMG_GetError());
+        return Failed("SDL_image", IMG_GetError());
     SDL_Surface* loaded = IMG_Load(path);
     if (!loaded)
-        return failed("PNG", IMG_GetError());
+        return Failed("PNG", IMG_GetError());
     SDL_Surface* pixels = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!pixels)
-        return failed("PNG", SDL_GetError());
+        return Failed("PNG", SDL_GetError());
     const Uint8* first = (const Uint8*)pixels->pixels;
     const int right = pixels->w == 7 && pixels->h == 5 && first[0] == 255 && first[1] == 0 &&
                       first[2] == 0 && first[3] == 255;
     SDL_FreeSurface(pixels);
-    return right ? 0 : failed("PNG", "not the 7x5 picture with a red corner");
+    return right ? 0 : Failed("PNG", "not the 7x5 picture with a red corner");
 }
 
-static int check_font(const char* path) {
+static int CheckFont(const char* path) {
     if (TTF_Init() != 0)
-        return failed("SDL_ttf", TTF_GetError());
+        return Failed("SDL_ttf", TTF_GetError());
     TTF_Font* font = TTF_OpenFont(path, 24);
     if (!font)
-        return failed("font", TTF_GetError());
+        return Failed("font", TTF_GetError());
     /* "Hoshimi" in kana, so that the font's CJK glyphs are drawn, not only Latin ones. */
     SDL_Surface* text = TTF_RenderUTF8_Blended(font, "\xe3\x81\xbb\xe3\x81\x97\xe3\x81\xbf",
                                                (SDL_Color){255, 255, 255, 255});
     TTF_CloseFont(font);
     if (!text)
-        return failed("font", TTF_GetError());
+        return Failed("font", TTF_GetError());
     const int drawn = text->w > 24 && text->h >= 24;
     SDL_FreeSurface(text);
     TTF_Quit();
-    return drawn ? 0 : failed("font", "the text came out too small");
+    return drawn ? 0 : Failed("font", "the text came out too small");
 }
 
-static int check_vorbisfile(const char* path) {
+static int CheckVorbisfile(const char* path) {
     OggVorbis_File file;
     if (ov_fopen(path, &file) != 0)
-        return failed("vorbisfile", "cannot open the Ogg");
+        return Failed("vorbisfile", "cannot open the Ogg");
     const vorbis_info* info = ov_info(&file, -1);
     const long rate = info->rate;
     const int channels = info->channels;
@@ -96,21 +96,21 @@ static int check_vorbisfile(const char* path) {
         bytes += got;
     ov_clear(&file);
     if (got < 0)
-        return failed("vorbisfile", "decoding error");
+        return Failed("vorbisfile", "decoding error");
     const double seconds = (double)bytes / (2.0 * channels * rate);
-    return seconds > 0.4 && seconds < 0.6 ? 0 : failed("vorbisfile", "wrong length decoded");
+    return seconds > 0.4 && seconds < 0.6 ? 0 : Failed("vorbisfile", "wrong length decoded");
 }
 
-static int check_mixer(const char* path, int devices) {
+static int CheckMixer(const char* path, int devices) {
     if (!(Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG))
-        return failed("SDL_mixer Ogg", Mix_GetError());
+        return Failed("SDL_mixer Ogg", Mix_GetError());
     if (!devices)
         return 0;
     if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0)
-        return failed("audio", Mix_GetError());
+        return Failed("audio", Mix_GetError());
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(path, "rb"), 1);
     if (!chunk)
-        return failed("SDL_mixer Ogg", Mix_GetError());
+        return Failed("SDL_mixer Ogg", Mix_GetError());
     /* About half a second of 16-bit stereo at whatever rate the device took. */
     int rate = 0, channels = 0;
     Uint16 format = 0;
@@ -118,7 +118,7 @@ static int check_mixer(const char* path, int devices) {
     const double seconds = (double)chunk->alen / (2.0 * channels * rate);
     Mix_FreeChunk(chunk);
     Mix_CloseAudio();
-    return seconds > 0.4 && seconds < 0.6 ? 0 : failed("SDL_mixer Ogg", "wrong length decoded");
+    return seconds > 0.4 && seconds < 0.6 ? 0 : Failed("SDL_mixer Ogg", "wrong length decoded");
 }
 
 int main(int argc, char* argv[]) {
@@ -128,19 +128,19 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     const int devices = !(argc > 4 && strcmp(argv[4], "--no-devices") == 0);
-    const int hold_ms = argc > 5 && strcmp(argv[4], "--hold-ms") == 0 ? atoi(argv[5]) : 0;
+    const int holdMs = argc > 5 && strcmp(argv[4], "--hold-ms") == 0 ? atoi(argv[5]) : 0;
     /* Decoding needs an open device but no sound card, which Wine and node lack; the
      * environment variable of the same name still wins over this hint. */
     SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     if (SDL_Init(0) != 0)
-        return failed("SDL", SDL_GetError());
-    if (devices && check_video(hold_ms))
+        return Failed("SDL", SDL_GetError());
+    if (devices && CheckVideo(holdMs))
         return 1;
-    if (check_picture(argv[1]) || check_font(argv[2]) || check_vorbisfile(argv[3]) ||
-        check_mixer(argv[3], devices))
+    if (CheckPicture(argv[1]) || CheckFont(argv[2]) || CheckVorbisfile(argv[3]) ||
+        CheckMixer(argv[3], devices))
         return 1;
-    if (smoke_cxx_runtime() != 0)
-        return failed("C++ runtime", "wrong result");
+    if (SmokeCxxRuntime() != 0)
+        return Failed("C++ runtime", "wrong result");
     Mix_Quit();
     IMG_Quit();
     SDL_Quit();
