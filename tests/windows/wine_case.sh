@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# One check of the unpacked Windows zip under Wine, in an X server of its own, driven by
+# xdotool with the helpers of the Linux end-to-end tests. wine_test.sh runs every case.
+#   start     - the window "DxLib" at 640x480 with the title drawn; Escape ends with 0
+#   night     - Enter into the night: the sky, both figures and the affection label
+#   good      - a good night to "Congratulations!"
+#   second    - a second copy shows its message box, writes its line, ends with -1
+#   nodata    - the exe alone: a black window, a line in the log, Escape still gives 0
+#   truncated - a picture cut short: a line in the log, the game runs on
+#   nosound   - Wine has no sound device: one line in the log, silence, no crash
+# Usage: wine_case.sh CASE   (HOSHIMI_WINDOWS_DIR: the unpacked zip's folder)
+export HOSHIMI_DATA=${HOSHIMI_WINDOWS_DIR:?the unpacked zip}
+export HOSHIMI_GAME=$(cd "$(dirname "$0")" && pwd)/wine_game.sh
+export HOSHIMI_SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
+export HOSHIMI_WINDOWS_EXE=$HOSHIMI_WINDOWS_DIR/hoshimi.exe
+source "$(dirname "$0")/../e2e/lib.sh"
+# Wine draws Direct3D through GL, which Xvfb renders on the CPU and screenshots read as
+# black; SDL's own variable asks for the renderer the game falls back to.
+export SDL_RENDER_DRIVER=software
+log=$HOSHIMI_WINDOWS_DIR/hoshimi.log
+
+# Waits for the log to hold a line matching the pattern.
+expect_log_line() {
+    for _ in $(seq 50); do
+        grep -q "$1" "$log" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    fail "no line matching '$1' in the log: $(cat "$log" 2>/dev/null)"
+}
+
+rm -f "$log"
+case "${1:?a case}" in
+start)
+    start_x_server
+    start_game
+    [ "$(xdotool getwindowname "$window")" = "DxLib" ] || fail "the window is titled '$(xdotool getwindowname "$window")'"
+    geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')
+    [ "$geometry" = "640x480" ] || fail "the window is $geometry, not 640x480"
+    wait_for_screen title 20
+    read -r r g b <<<"$(mean_colour "$WORK/title.miff" 0 0 640 480)"
+    [ $((r + g + b)) -gt 60 ] || fail "the screen is black ($r $g $b)"
+    note "window DxLib $geometry, the title drawn (mean colour $r $g $b)"
+    quit_with_escape
+    note "Escape ended the game with 0"
+    ;;
+night)
+    start_x_server
+    start_game
+    key_down Return
+    wait_for_screen night 20
+    key_up Return
+    expect_night_begun "$WORK/night.miff"
+    quit_with_escape
+    ;;
+good)
+    rm -rf "$WORK"
+    exec bash "$HOSHIMI_SOURCE/tests/e2e/night_test.sh" good
+    ;;
+second)
+    start_x_server
+    start_game
+    wait_for_screen title 20
+    (cd "$WORK" && exec "$HOSHIMI_GAME") >"$WORK/second.out" 2>"$WORK/second.err" &
+    second_pid=$!
+    box=""
+    for _ in $(seq 200); do
+        box=$(xdotool search --name '^hoshimi$' 2>/dev/null | head -n1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "the second copy showed no message box"
+    [ "$(xdotool search --name '^DxLib$' | wc -l)" -eq 1 ] || fail "the second copy opened a window"
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    second_status=0
+    for _ in $(seq 100); do kill -0 "$second_pid" 2>/dev/null || break; sleep 0.1; done
+    wait "$second_pid" || second_status=$?
+    [ "$second_status" -eq 255 ] || fail "the second copy ended with $second_status, not -1 (255)"
+    expect_log_line '^hoshimi: another copy is already running$'
+    tr -d '\r' <"$WORK/second.err" | grep -q '^hoshimi: another copy is already running$' ||
+        fail "nothing on stderr: $(cat "$WORK/second.err")"
+    note "the second copy: a message box, -1, \"$(grep another "$log")\""
+    kill -0 "$game_pid" || fail "the first copy ended"
+    xdotool windowfocus --sync "$window"
+    quit_with_escape
+    ;;
+nodata)
+    mkdir "$WORK/alone"
+    cp "$HOSHIMI_WINDOWS_DIR"/*.exe "$HOSHIMI_WINDOWS_DIR"/*.dll "$WORK/alone/"
+    log=$WORK/alone/hoshimi.log
+    start_x_server
+    HOSHIMI_WINDOWS_EXE=$WORK/alone/hoshimi.exe start_game
+    sleep 1.5
+    shot empty
+    read -r r g b <<<"$(mean_colour "$WORK/empty.miff" 0 0 640 480)"
+    [ "$r $g $b" = "0 0 0" ] || fail "the screen is not black without data ($r $g $b)"
+    quit_with_escape
+    expect_log_line '^hoshimi: cannot load ./Graph/Title/'
+    note "no data: a black window, Escape gave 0; $(head -n1 "$log")"
+    ;;
+truncated)
+    mkdir "$WORK/cut"
+    cp -r "$HOSHIMI_WINDOWS_DIR"/. "$WORK/cut/"
+    log=$WORK/cut/hoshimi.log
+    rm -f "$log"
+    title="$WORK/cut/Graph/Title/タイトル仮がめん.png"
+    head -c "$(($(stat -c %s "$title") / 2))" "$title" >"$WORK/half" && mv "$WORK/half" "$title"
+    start_x_server
+    HOSHIMI_WINDOWS_EXE=$WORK/cut/hoshimi.exe start_game
+    sleep 2
+    kill -0 "$game_pid" || fail "the game ended"
+    quit_with_escape
+    expect_log_line '^hoshimi: cannot load ./Graph/Title/タイトル仮がめん.png'
+    note "a picture cut short: Escape gave 0; $(grep 'cannot load' "$log" | head -n1)"
+    ;;
+nosound)
+    start_x_server
+    start_game SDL_AUDIODRIVER=
+    wait_for_screen title 20
+    quit_with_escape
+    lines=$(grep -c '^hoshimi: no sound device' "$log" || true)
+    [ "$lines" -eq 1 ] || fail "the missing sound device was logged $lines times"
+    note "no sound device: $(grep 'no sound device' "$log")"
+    ;;
+*)
+    fail "unknown case $1"
+    ;;
+esac
