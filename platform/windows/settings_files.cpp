@@ -1,0 +1,108 @@
+// What the game remembers on Windows, under %LOCALAPPDATA%\hoshimi, where each user's own
+// settings live; a file is replaced by MoveFileEx, which swaps it whole.
+#include "platform/system/settings_files.h"
+
+#include <shlobj.h>
+#include <windows.h>
+
+#include "platform/windows/system_errors.h"
+#include "platform/windows/wide_text.h"
+
+namespace {
+
+// Far more than the few lines the game keeps: anything longer is not its file.
+constexpr DWORD kLargestSettingsFile = 4096;
+
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string::npos ? "." : path.substr(0, slash);
+}
+
+bool WriteAll(HANDLE file, const std::string& text) {
+    DWORD written = 0;
+    return WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
+           written == text.size();
+}
+
+}  // namespace
+
+std::string SettingsFolder() {
+    wchar_t* folder = nullptr;
+    std::string path;
+    if (SHGetKnownFolderPath(FOLDERID_LocalAppData, 0, nullptr, &folder) == S_OK) {
+        path = Utf8FromWide(folder) + "\\hoshimi";
+    }
+    CoTaskMemFree(folder);
+    return path;
+}
+
+SettingsFileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& reason) {
+    text.clear();
+    HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            return SettingsFileRead::kMissing;
+        }
+        reason = DescribeSystemError(error);
+        return SettingsFileRead::kUnreadable;
+    }
+    SettingsFileRead result = SettingsFileRead::kRead;
+    LARGE_INTEGER size{};
+    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
+        reason = "not a regular file";
+        result = SettingsFileRead::kUnreadable;
+    } else if (size.QuadPart > kLargestSettingsFile) {
+        reason = "too large";
+        result = SettingsFileRead::kUnreadable;
+    } else {
+        text.resize(static_cast<std::size_t>(size.QuadPart));
+        DWORD read = 0;
+        if (!text.empty() &&
+            (!ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) ||
+             read != text.size())) {
+            reason = DescribeSystemError(GetLastError());
+            result = SettingsFileRead::kUnreadable;
+        }
+    }
+    CloseHandle(file);
+    if (result != SettingsFileRead::kRead) {
+        text.clear();
+    }
+    return result;
+}
+
+bool ReplaceSettingsFile(const std::string& path, const std::string& text, std::string& reason) {
+    const std::string folder = FolderOf(path);
+    const std::wstring wideFolder = WideFromUtf8(folder);
+    // SHCreateDirectoryExW makes the parents too; an existing folder is no failure.
+    const int made = SHCreateDirectoryExW(nullptr, wideFolder.c_str(), nullptr);
+    if (made != ERROR_SUCCESS && made != ERROR_ALREADY_EXISTS && made != ERROR_FILE_EXISTS) {
+        reason = "cannot make " + folder + ": " + DescribeSystemError(made);
+        return false;
+    }
+    // The new text goes into a file of its own beside the old one, reaches the disk, and
+    // only then takes the old one's name.
+    const std::wstring temporary = WideFromUtf8(path + ".new");
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        reason = "cannot write in " + folder + ": " + DescribeSystemError(GetLastError());
+        return false;
+    }
+    bool stored = WriteAll(file, text) && FlushFileBuffers(file);
+    DWORD error = stored ? 0 : GetLastError();
+    CloseHandle(file);
+    if (stored && !MoveFileExW(temporary.c_str(), WideFromUtf8(path).c_str(),
+                               MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        stored = false;
+        error = GetLastError();
+    }
+    if (!stored) {
+        reason = "cannot write " + path + ": " + DescribeSystemError(error);
+        DeleteFileW(temporary.c_str());
+        return false;
+    }
+    return true;
+}
