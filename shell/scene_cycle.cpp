@@ -18,7 +18,8 @@ std::unique_ptr<Scene> Build() {
 std::unique_ptr<Scene> ReplaceFinishedScene(std::unique_ptr<Scene> finished) {
     // The exact class decides, not a common base: a scene derived from Title later on
     // must not silently inherit Title's successor.
-    const std::type_info& finishedType = typeid(*finished);
+    const Scene& finishedScene = *finished;
+    const std::type_info& finishedType = typeid(finishedScene);
     std::unique_ptr<Scene> (*buildNext)() = nullptr;
     if (finishedType == typeid(Title)) {
         buildNext = Build<Scene_Game>;

@@ -169,7 +169,8 @@ TEST_P(SceneCycle, DestroysTheFinishedSceneBeforeBuildingItsSuccessor) {
 
     std::unique_ptr<Scene> next = ReplaceFinishedScene(std::move(finished));
     ASSERT_NE(next, nullptr);
-    EXPECT_EQ(typeid(*next), step.next);
+    const Scene& nextScene = *next;
+    EXPECT_EQ(typeid(nextScene), step.next);
 
     std::vector<Call> all = RecordingPlatform::AllCalls();
     std::vector<Call> switchCalls(all.begin() + static_cast<std::ptrdiff_t>(callsBefore),
@@ -207,7 +208,8 @@ class EncoreTitle : public Title {};
 
 TEST_F(FrameLoop, ChoosesTheNextSceneByTheExactClassNotABase) {
     std::unique_ptr<Scene> next = ReplaceFinishedScene(std::make_unique<EncoreTitle>());
-    EXPECT_NE(typeid(*next), typeid(Scene_Game));
+    const Scene& nextScene = *next;
+    EXPECT_NE(typeid(nextScene), typeid(Scene_Game));
     EXPECT_EQ(HandleLoadedFrom(kNightSkyPicturePath), -1);
 }
 
