@@ -42,4 +42,4 @@ echo "web-tests: installing the test's npm packages"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 echo "web-tests: the page in headless Chromium"
 HOSHIMI_WEB_PAGE="$page" HOSHIMI_DATA="$PWD/$build_dir/data" \
-  node --test --test-reporter=spec tests/web/play.test.mjs tests/web/trouble.test.mjs
+  node --test --test-reporter=tap tests/web/play.test.mjs tests/web/trouble.test.mjs
