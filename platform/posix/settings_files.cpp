@@ -1,5 +1,6 @@
 #include "platform/system/settings_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,6 +52,39 @@ bool WriteAll(int descriptor, const std::string& text) {
         written += static_cast<std::size_t>(count);
     }
     return true;
+}
+
+// The names mkostemp gives the temporary files of a save of `name`: the name, a dot and
+// six letters or digits.
+bool IsTemporaryOf(const std::string& entry, const std::string& name) {
+    constexpr std::size_t kRandomLetters = 6;
+    if (entry.size() != name.size() + 1 + kRandomLetters ||
+        entry.compare(0, name.size(), name) != 0 || entry[name.size()] != '.') {
+        return false;
+    }
+    for (std::size_t at = name.size() + 1; at < entry.size(); ++at) {
+        const char c = entry[at];
+        if (!(c >= 'a' && c <= 'z') && !(c >= 'A' && c <= 'Z') && !(c >= '0' && c <= '9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A save that dies between its temporary file and the rename leaves the temporary
+// behind, one more for each such crash; only one copy of the game runs, so any still
+// there once a save is done are such leftovers.
+void ClearLeftTemporaries(const std::string& folder, const std::string& name) {
+    DIR* listing = opendir(folder.c_str());
+    if (listing == nullptr) {
+        return;
+    }
+    while (const dirent* entry = readdir(listing)) {
+        if (IsTemporaryOf(entry->d_name, name)) {
+            unlinkat(dirfd(listing), entry->d_name, 0);
+        }
+    }
+    closedir(listing);
 }
 
 }  // namespace
@@ -142,6 +176,7 @@ bool ReplaceSettingsFile(const std::string& path, const std::string& text, std::
         unlink(temporary.c_str());
         return false;
     }
+    ClearLeftTemporaries(folder, path.substr(path.rfind('/') + 1));
     // The rename itself lives in the folder, which must reach the disk too.
     const int folderDescriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folderDescriptor >= 0) {

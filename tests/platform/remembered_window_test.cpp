@@ -224,6 +224,42 @@ TEST_F(SettingsFilesTest, AFullDiskKeepsTheOldFileWhole) {
     EXPECT_EQ(OtherFiles("window"), 0);
 }
 
+// Saves that die between writing the temporary file and renaming it, played by a child
+// killed by the file size limit in the middle of its write, leave their temporaries; the
+// next save clears them, and nothing else that happens to lie beside the file.
+TEST_F(SettingsFilesTest, TheNextSaveClearsWhatCrashedSavesLeft) {
+    const std::string path = Path("window");
+    for (int crash = 0; crash < 2; ++crash) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlimit noCore{0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            const rlimit limit{16, 16};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            std::string childReason;
+            ReplaceSettingsFile(path, std::string(4000, 'x'), childReason);
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the save was meant to die in its write";
+    }
+    ASSERT_EQ(OtherFiles("window"), 2) << "the crashed saves left no temporaries to clear";
+    const char* kept[] = {"window.new", "window.1234567", "window.ab-def", "notes.abcdef"};
+    for (const char* name : kept) {
+        std::ofstream(Path(name)) << "not the game's\n";
+    }
+
+    std::string reason;
+    ASSERT_TRUE(ReplaceSettingsFile(path, "width=800\n", reason)) << reason;
+    EXPECT_EQ(Contents(path), "width=800\n");
+    EXPECT_EQ(OtherFiles("window"), static_cast<int>(std::size(kept)));
+    for (const char* name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(Path(name))) << name;
+    }
+}
+
 TEST_F(SettingsFilesTest, TellsMissingFromUnreadable) {
     std::string text = "stale";
     std::string reason;
