@@ -23,6 +23,10 @@ int MixerChannelCount() {
     return gAllocatedChannels;
 }
 
+double LongestSoundDecodingStep() {
+    return LongestDecodingStep();
+}
+
 int SoundClipsStillDecoding() {
     int decoding = 0;
     gSoundClips.ForEach([&](int, SoundClip& clip) { decoding += clip.rest ? 1 : 0; });

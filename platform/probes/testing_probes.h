@@ -28,6 +28,9 @@ int IsMixerChannelPlaying(int channel);
 int PendingSoundClipReleases();
 // Mixer channels allocated so far.
 int MixerChannelCount();
+// The most sound, in seconds, that one step of decoding a clip produced since the last
+// call, on the game's thread or the mixer's.
+double LongestSoundDecodingStep();
 // The window's size in screen coordinates; 0 by 0 when not running.
 void GetWindowSize(int& width, int& height);
 // Resizes the window as a player dragging its border would.

@@ -4,18 +4,21 @@
 #include <vorbis/vorbisfile.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <mutex>
 
 #include "platform/asset_limits.h"
 #include "platform/sdl/declared_sound.h"
 
 namespace {
 
-// Decoded before the load returns, and kept ahead of playback afterwards.
+// Decoded before the load returns; the mixer's own decoding keeps the clip that far ahead of
+// every play position, whatever the game's thread does.
 constexpr double kLeadSeconds = 1.0;
-// Decoded at least per frame: at 60 frames a second, six times as fast as it plays.
+// Decoded per frame: at 60 frames a second, six times as fast as it plays.
 constexpr double kSliceSeconds = 0.1;
 constexpr int kReadBytes = 16384;
 
@@ -54,9 +57,14 @@ long TellMemory(void* source) {
     return static_cast<long>(static_cast<MemoryFile*>(source)->position);
 }
 
-double SecondsNow() {
-    return static_cast<double>(SDL_GetPerformanceCounter()) /
-           static_cast<double>(SDL_GetPerformanceFrequency());
+// In microseconds of sound; written by both threads that decode.
+std::atomic<std::uint64_t> longestStep{0};
+
+void NoteStep(std::size_t bytes, std::size_t bytesPerSecond) {
+    const auto step = static_cast<std::uint64_t>(bytes * 1e6 / bytesPerSecond);
+    std::uint64_t longest = longestStep.load();
+    while (step > longest && !longestStep.compare_exchange_weak(longest, step)) {
+    }
 }
 
 }  // namespace
@@ -80,6 +88,7 @@ public:
     // set when the file itself is at fault rather than this way of decoding it.
     bool Open(std::string bytes, bool& refused, std::string& reason);
     // Decodes until `target` bytes of the chunk are filled or the clip ends; false at its end.
+    // The caller holds `decoding` once the clip may play.
     bool DecodeUntil(std::size_t target);
 
     MemoryFile file;
@@ -90,7 +99,16 @@ public:
     std::size_t filled = 0;
     std::size_t frameBytes = 0;
     std::size_t bytesPerSecond = 0;
-    double loadedAt = 0.0;
+    bool whole = false;
+    // Held by whichever thread decodes, the game's or the mixer's. What the mixer plays
+    // lies below `filled`, which decoding no longer touches.
+    std::mutex decoding;
+    // What the mixer has played and not yet decoded in its place; the mixer's thread alone
+    // uses it.
+    std::size_t owedToMixer = 0;
+
+private:
+    bool DecodeSome(std::size_t target);
 };
 
 bool OggClipDecoder::Open(std::string bytes, bool& refused, std::string& reason) {
@@ -152,11 +170,20 @@ bool OggClipDecoder::Open(std::string bytes, bool& refused, std::string& reason)
     chunk->alen = static_cast<Uint32>(size);
     chunk->volume = MIX_MAX_VOLUME;
     bytesPerSecond = static_cast<std::size_t>(mixerRate) * frameBytes;
-    loadedAt = SecondsNow();
     return true;
 }
 
 bool OggClipDecoder::DecodeUntil(std::size_t target) {
+    if (whole) {
+        return false;
+    }
+    const std::size_t start = filled;
+    whole = !DecodeSome(target);
+    NoteStep(filled - start, bytesPerSecond);
+    return !whole;
+}
+
+bool OggClipDecoder::DecodeSome(std::size_t target) {
     // The stream hands out whole sample frames only.
     target = std::min<std::size_t>(target - target % frameBytes, chunk->alen);
     char buffer[kReadBytes];
@@ -210,8 +237,38 @@ Mix_Chunk* StartOggClip(std::string bytes, OggClipRest& rest, bool& refused, std
 }
 
 bool DecodeMore(OggClipDecoder& rest) {
-    const double elapsed = SecondsNow() - rest.loadedAt;
-    const auto ahead = static_cast<std::size_t>((elapsed + kLeadSeconds) * rest.bytesPerSecond);
+    const std::lock_guard lock(rest.decoding);
     const auto slice = static_cast<std::size_t>(kSliceSeconds * rest.bytesPerSecond);
-    return rest.DecodeUntil(std::max(ahead, rest.filled + slice));
+    return rest.DecodeUntil(rest.filled + slice);
+}
+
+namespace {
+
+// Runs on the mixer's thread each time it takes `played` bytes of the clip for a channel,
+// and decodes as many: the lead decoded at load stays between playback and the end of
+// what is decoded. It never waits for the game's thread, which is decoding ahead anyway
+// while it holds the decoder; the bytes are owed until the next time.
+void DecodeWhatWasPlayed(int, void*, int played, void* decoder) {
+    auto& rest = *static_cast<OggClipDecoder*>(decoder);
+    rest.owedToMixer += static_cast<std::size_t>(played);
+    const std::unique_lock lock(rest.decoding, std::try_to_lock);
+    if (lock.owns_lock()) {
+        rest.DecodeUntil(rest.filled + rest.owedToMixer);
+        rest.owedToMixer = 0;
+    }
+}
+
+}  // namespace
+
+void DecodeAsPlayed(OggClipDecoder& rest, int channel) {
+    Mix_RegisterEffect(channel, DecodeWhatWasPlayed, nullptr, &rest);
+}
+
+void StopDecodingAsPlayed(int channel) {
+    // Takes the mixer's lock: once it returns, the mixer is not in DecodeWhatWasPlayed.
+    Mix_UnregisterEffect(channel, DecodeWhatWasPlayed);
+}
+
+double LongestDecodingStep() {
+    return static_cast<double>(longestStep.exchange(0)) / 1e6;
 }

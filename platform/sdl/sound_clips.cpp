@@ -46,13 +46,23 @@ bool IsSilent(const SoundClip& clip) {
                         [](int channel) { return Mix_Playing(channel) != 0; });
 }
 
+// The mixer may be decoding the rest as it plays: it must be told to stop first.
+void FreeRest(SoundClip& clip) {
+    if (clip.rest) {
+        for (int channel : clip.channels) {
+            StopDecodingAsPlayed(channel);
+        }
+        clip.rest.reset();
+    }
+}
+
 void FreeClip(SoundClip& clip) {
+    FreeRest(clip);
     for (int channel : clip.channels) {
         Mix_HaltChannel(channel);
         freeChannels.push_back(channel);
     }
     clip.channels.clear();
-    clip.rest.reset();
     if (clip.chunk) {
         Mix_FreeChunk(clip.chunk);
         clip.chunk = nullptr;
@@ -60,10 +70,10 @@ void FreeClip(SoundClip& clip) {
 }
 
 // Ogg Vorbis is decoded here so that a long clip plays from its beginning at once while
-// the rest follows frame by frame; WAV (and an Ogg stream this cannot slice) goes to
-// SDL_mixer whole. Either way the clip is held decoded, so its headers are read first and
-// a file declaring more than a clip may hold is turned away before anything is allocated;
-// other formats, whose length cannot be read before decoding, are not taken as clips.
+// the rest follows, frame by frame and as it plays; WAV (and an Ogg stream this cannot slice) goes
+// to SDL_mixer whole. Either way the clip is held decoded, so its headers are read first and a file
+// declaring more than a clip may hold is turned away before anything is allocated; other formats,
+// whose length cannot be read before decoding, are not taken as clips.
 Mix_Chunk* LoadChunk(const std::string& utf8Path, OggClipRest& rest, std::string& reason) {
     std::string bytes;
     if (!ReadWholeFile(utf8Path, bytes, reason)) {
@@ -135,7 +145,13 @@ int PlaySoundClip(int sound, int playType, int fromStart) {
     const bool loop = playType == kPlayLoop;
     clip->looping[slot] = loop;
     // Playing on a given channel replaces whatever sounds there: a restart from the top.
-    return Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) == channel ? 0 : -1;
+    if (Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) != channel) {
+        return -1;
+    }
+    if (clip->rest) {
+        DecodeAsPlayed(*clip->rest, channel);
+    }
+    return 0;
 }
 
 int StopSoundClip(int sound) {
@@ -180,7 +196,7 @@ void FreeSilentReleasedClips() {
 void ContinueSoundDecoding() {
     const auto decodeMore = [](SoundClip& clip) {
         if (clip.rest && !DecodeMore(*clip.rest)) {
-            clip.rest.reset();
+            FreeRest(clip);
         }
     };
     gSoundClips.ForEach([&](int, SoundClip& clip) { decodeMore(clip); });
