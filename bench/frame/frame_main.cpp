@@ -17,6 +17,7 @@
 #include "bench/frame/frame_costs.h"
 #include "bench/frame/frame_table.h"
 #include "bench/frame/paced_run.h"
+#include "bench/frame/window_save.h"
 #include "platform/platform.h"
 #include "platform/probes/bench_probes.h"
 #include "platform/probes/testing_probes.h"
@@ -30,6 +31,7 @@ struct Settings {
     int switchCycles = 8;
     int startUpRuns = 10;
     int pacedSeconds = 10;
+    int windowSaves = 8;
 };
 
 constexpr double kTitleFrameGoal = 1.5;
@@ -54,13 +56,15 @@ void UseRepeatableDrivers() {
     setenv("HOSHIMI_LOCK_FILE", lockFile.c_str(), 1);
 }
 
-bool MeasureInProcess(const Settings& settings, FrameCosts& costs, std::string& renderer) {
+bool MeasureInProcess(const Settings& settings, FrameCosts& costs, WindowSaveFrames& saves,
+                      std::string& renderer) {
     if (!StartPlatform()) {
         return false;
     }
     SetFramePacing(0);
     renderer = RendererName();
     costs = MeasureFrameCosts(settings.rounds, settings.framesPerRound, settings.switchCycles);
+    saves = MeasureWindowSaveFrames(settings.windowSaves);
     ShutdownPlatform();
     unlink(getenv("HOSHIMI_LOCK_FILE"));
     return true;
@@ -138,7 +142,7 @@ int main(int argc, char** argv) {
     }
     Settings settings;
     if (argc == 2 && std::strcmp(argv[1], "--quick") == 0) {
-        settings = Settings{1, 100, 2, 3, 3};
+        settings = Settings{1, 100, 2, 3, 3, 4};
     } else if (argc != 1) {
         std::fprintf(stderr, "usage: bench_frame [--quick]\n");
         return 2;
@@ -149,8 +153,9 @@ int main(int argc, char** argv) {
     }
     UseRepeatableDrivers();
     FrameCosts costs;
+    WindowSaveFrames saves;
     std::string renderer;
-    if (!MeasureInProcess(settings, costs, renderer)) {
+    if (!MeasureInProcess(settings, costs, saves, renderer)) {
         return 1;
     }
     const Figure startUp =
@@ -167,6 +172,12 @@ int main(int argc, char** argv) {
         renderer.c_str(), settings.rounds, settings.framesPerRound, settings.switchCycles);
     PrintTableHeader();
     PrintFrameRows(costs);
+    PrintMillisecondRow("frame, window saved (wall)", saves.saving, saves.others.median,
+                        "< 16.7 ms", saves.saving.p99 < kFrameIntervalMs);
+    PrintMillisecondRow("frame, window not saved (wall)", saves.others, saves.others.median, "",
+                        true);
+    PrintTableNote(std::string("the window saved in ") +
+                   (getenv("XDG_CONFIG_HOME") ? getenv("XDG_CONFIG_HOME") : "~/.config"));
     PrintMillisecondRow("start-up to first frame (wall)", startUp, 0.0, "< 300 ms",
                         startUp.median < kStartUpGoalMs);
     if (xDisplay) {

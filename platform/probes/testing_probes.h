@@ -35,6 +35,9 @@ double LongestSoundDecodingStep();
 void GetWindowSize(int& width, int& height);
 // Resizes the window as a player dragging its border would.
 void ResizeWindow(int width, int height);
+// While held, a save of the window waits before it touches the disk, as on a slow disk
+// (five seconds at most).
+void HoldWindowSaves(bool held);
 // 1 while the window is full screen; 1 while the mouse pointer is hidden.
 int WindowIsFullscreen();
 int PointerIsHidden();

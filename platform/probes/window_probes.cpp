@@ -89,3 +89,7 @@ std::vector<unsigned int> ReadWindowPixels(int& width, int& height) {
     }
     return pixels;
 }
+
+void HoldWindowSaves(bool held) {
+    gWindowSavesHeld = held;
+}

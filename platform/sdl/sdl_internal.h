@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
 
 #include "platform/system/messages.h"
@@ -85,12 +86,15 @@ void PlaceWindowWithoutWindowManager(SDL_Window* window, const SDL_Rect& area);
 
 // The remembered window (window_memory.cpp). RecallWindow needs the video subsystem, for
 // the display's size; a damaged or absurd file gives a line on stderr and the plain start.
-// SaveSettledWindow runs every frame and saves a change once it has settled.
+// SaveSettledWindow runs every frame and saves a change once it has settled, on a thread
+// of its own; SaveWindowNow waits for the disk.
 struct RememberedWindow;
 RememberedWindow RecallWindow(int smallestWidth, int smallestHeight);
 void StartWatchingWindow();
 void SaveSettledWindow();
 void SaveWindowNow();
+// While set, a save waits before it touches the disk, as on a slow one (set by probes).
+extern std::atomic<bool> gWindowSavesHeld;
 
 // Input (input.cpp). Key and pad events between two StartKeyFrame calls belong to one
 // frame; ForgetHeldKeys forgets the pads' controls too.

@@ -1,10 +1,15 @@
 // The window's size and mode, kept from one run to the next. A change is saved once it
-// has settled, so dragging a border writes the file once rather than every frame.
+// has settled, so dragging a border writes the file once rather than every frame, and on
+// a thread of its own: the save waits for the disk, which can take far longer than a
+// frame.
+#include <atomic>
 #include <chrono>
 
 #include "platform/remembered_window.h"
 #include "platform/sdl/sdl_internal.h"
 #include "platform/system/settings_files.h"
+
+std::atomic<bool> gWindowSavesHeld{false};
 
 namespace {
 
@@ -36,23 +41,78 @@ bool SameWindow(const RememberedWindow& a, const RememberedWindow& b) {
     return a.width == b.width && a.height == b.height && a.fullscreen == b.fullscreen;
 }
 
-void Save(const RememberedWindow& window) {
+// The one save that may be under way; the game's thread looks at it only once `done`.
+struct SaveUnderWay {
+    std::string path;
+    std::string text;
+    std::string reason;
+    bool stored = false;
+    std::atomic<bool> done{false};
+};
+SaveUnderWay underWay;
+// Set while a save's outcome is still to be taken in; saver is its thread, if it has one.
+bool pending = false;
+SDL_Thread* saver = nullptr;
+
+// How long a held save waits at most, so that a test that forgets to let go still ends.
+constexpr Uint32 kLongestHoldMs = 5000;
+
+int RunSave(void*) {
+    for (Uint32 held = 0; gWindowSavesHeld && held < kLongestHoldMs; held += 10) {
+        SDL_Delay(10);
+    }
+    underWay.stored = ReplaceSettingsFile(underWay.path, underWay.text, underWay.reason);
+    underWay.done = true;
+    return 0;
+}
+
+// Takes in the outcome of the save under way once it is done, or waits for it.
+void FinishSave(bool wait) {
+    if (!pending || (!wait && !underWay.done)) {
+        return;
+    }
+    if (saver != nullptr) {
+        SDL_WaitThread(saver, nullptr);
+        saver = nullptr;
+    }
+    pending = false;
+    if (underWay.stored) {
+        textOnDisk = underWay.text;
+        return;
+    }
+    // Said once: a full disk must not fill the terminal with one line per resize.
+    static bool told = false;
+    if (!told) {
+        ReportProblem("cannot remember the window: %s", underWay.reason.c_str());
+        told = true;
+    }
+}
+
+// Saves the window, on a thread of its own unless told to wait for the disk here; false
+// while the last save is still under way.
+bool Save(const RememberedWindow& window, bool waitHere) {
+    FinishSave(waitHere);
+    if (pending) {
+        return false;
+    }
     const std::string path = FilePath();
     const std::string text = FormatRememberedWindow(window);
     if (path.empty() || text == textOnDisk) {
-        return;
+        return true;
     }
-    std::string reason;
-    if (!ReplaceSettingsFile(path, text, reason)) {
-        // Said once: a full disk must not fill the terminal with one line per resize.
-        static bool told = false;
-        if (!told) {
-            ReportProblem("cannot remember the window: %s", reason.c_str());
-            told = true;
-        }
-        return;
+    underWay.path = path;
+    underWay.text = text;
+    underWay.reason.clear();
+    underWay.done = false;
+    pending = true;
+    if (!waitHere) {
+        saver = SDL_CreateThread(RunSave, "hoshimi save", nullptr);
     }
-    textOnDisk = text;
+    if (saver == nullptr) {
+        RunSave(nullptr);
+        FinishSave(true);
+    }
+    return true;
 }
 
 }  // namespace
@@ -96,6 +156,7 @@ void StartWatchingWindow() {
 }
 
 void SaveSettledWindow() {
+    FinishSave(false);
     const RememberedWindow now = WindowNow();
     const Clock::time_point time = Clock::now();
     if (!SameWindow(now, lastSeen)) {
@@ -105,12 +166,11 @@ void SaveSettledWindow() {
         return;
     }
     if (changeWaiting && time - lastChange >= kSettleTime) {
-        changeWaiting = false;
-        Save(now);
+        changeWaiting = !Save(now, false);
     }
 }
 
 void SaveWindowNow() {
     changeWaiting = false;
-    Save(WindowNow());
+    Save(WindowNow(), true);
 }

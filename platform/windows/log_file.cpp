@@ -29,7 +29,9 @@ std::wstring LocalAppDataFolder() {
 // Opens the log for appending, emptying one grown too large; null when it cannot be written.
 std::FILE* OpenLog(const std::wstring& path) {
     std::FILE* log = _wfopen(path.c_str(), L"ab");
-    if (log != nullptr && std::ftell(log) > kLargestLog) {
+    // The Microsoft C runtime puts a file opened for appending at its start until the first
+    // write, so the size is read at the end.
+    if (log != nullptr && std::fseek(log, 0, SEEK_END) == 0 && std::ftell(log) > kLargestLog) {
         std::fclose(log);
         log = _wfopen(path.c_str(), L"wb");
     }

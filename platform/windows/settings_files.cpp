@@ -18,10 +18,14 @@ std::string FolderOf(const std::string& path) {
     return slash == std::string::npos ? "." : path.substr(0, slash);
 }
 
-bool WriteAll(HANDLE file, const std::string& text) {
+// The error that kept the text from the file whole, ERROR_SUCCESS when it is all there.
+DWORD WriteAll(HANDLE file, const std::string& text) {
     DWORD written = 0;
-    return WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-           written == text.size();
+    if (!WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) {
+        return GetLastError();
+    }
+    // A write that succeeds short sets no error of its own: the disk had no room for more.
+    return written == text.size() ? ERROR_SUCCESS : ERROR_DISK_FULL;
 }
 
 }  // namespace
@@ -60,9 +64,12 @@ SettingsFileRead ReadSettingsFile(const std::string& path, std::string& text, st
         text.resize(static_cast<std::size_t>(size.QuadPart));
         DWORD read = 0;
         if (!text.empty() &&
-            (!ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr) ||
-             read != text.size())) {
+            !ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr)) {
             reason = DescribeSystemError(GetLastError());
+            result = SettingsFileRead::kUnreadable;
+        } else if (read != text.size()) {
+            // A read that succeeds short sets no error of its own.
+            reason = "file shrank while being read";
             result = SettingsFileRead::kUnreadable;
         }
     }
@@ -91,8 +98,11 @@ bool ReplaceSettingsFile(const std::string& path, const std::string& text, std::
         reason = "cannot write in " + folder + ": " + DescribeSystemError(GetLastError());
         return false;
     }
-    bool stored = WriteAll(file, text) && FlushFileBuffers(file);
-    DWORD error = stored ? 0 : GetLastError();
+    DWORD error = WriteAll(file, text);
+    if (error == ERROR_SUCCESS && !FlushFileBuffers(file)) {
+        error = GetLastError();
+    }
+    bool stored = error == ERROR_SUCCESS;
     CloseHandle(file);
     if (stored && !MoveFileExW(temporary.c_str(), WideFromUtf8(path).c_str(),
                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {

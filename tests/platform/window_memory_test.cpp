@@ -255,6 +255,21 @@ TEST_F(WindowMemoryTest, SavesAChangeOnlyOnceItHasSettled) {
     EXPECT_FALSE(FileExists()) << "saved again with nothing changed";
 }
 
+// A slow disk, played by saves held before they touch it: the frames go on while a save
+// waits, a change made meanwhile is saved after it, and the file comes once the disk lets it.
+TEST_F(WindowMemoryTest, ASlowDiskDoesNotHoldTheFrames) {
+    Start();
+    HoldWindowSaves(true);
+    ResizeWindow(760, 560);
+    RunFrames(milliseconds(1300));
+    const bool savedWhileHeld = FileExists();
+    ResizeWindow(780, 570);
+    HoldWindowSaves(false);
+    EXPECT_FALSE(savedWhileHeld) << "the frame that saved waited for the disk";
+    RunFrames(milliseconds(1300));
+    EXPECT_NE(FileText().find("width=780\nheight=570\n"), std::string::npos) << FileText();
+}
+
 TEST_F(WindowMemoryTest, FullScreenIsRememberedWithTheWindowedSizeBeneathIt) {
     WriteFile("width=820\nheight=620\nfullscreen=no\n");
     Start();
