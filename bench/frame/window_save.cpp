@@ -7,7 +7,7 @@
 
 #include "bench/frame/clocks.h"
 #include "platform/platform.h"
-#include "platform/probes/testing_probes.h"
+#include "testing/probes/testing_probes.h"
 
 namespace {
 
