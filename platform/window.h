@@ -29,3 +29,11 @@ int ShutdownPlatform();
 // player's choice on the command line. -1 (the default) starts as the last run ended.
 // Only meaningful before InitializePlatform.
 int SetStartingFullscreen(int fullscreen);
+// What --help or --version asks for, shown where whoever asked will see it: on stdout, or
+// on Windows, whose game has no console of its own, in the console it was started from,
+// else in a message box. Needs no InitializePlatform.
+void ShowOptionText(const char* text);
+// An option not understood ends the start as any start-up failure does, with its one line
+// (on Windows the log and a message box too), followed by the usage where a console shows
+// it. Needs no InitializePlatform.
+void RefuseOption(const char* word, const char* usage);

@@ -1,4 +1,3 @@
-#include <cstdio>
 #include <string>
 
 #include "generated/version.h"
@@ -10,14 +9,13 @@ int main(int argc, char** argv) {
     const CommandLine commandLine = ReadCommandLine(argc, argv);
     switch (commandLine.action) {
         case CommandLineAction::kShowHelp:
-            std::fputs(UsageText().c_str(), stdout);
+            ShowOptionText(UsageText().c_str());
             return 0;
         case CommandLineAction::kShowVersion:
-            std::printf("hoshimi %s\n", HOSHIMI_VERSION);
+            ShowOptionText((std::string("hoshimi ") + HOSHIMI_VERSION + "\n").c_str());
             return 0;
         case CommandLineAction::kRefuse:
-            std::fprintf(stderr, "hoshimi: unknown option '%s'\n%s",
-                         commandLine.unknownWord.c_str(), UsageText().c_str());
+            RefuseOption(commandLine.unknownWord.c_str(), UsageText().c_str());
             return 2;
         case CommandLineAction::kPlay:
             break;

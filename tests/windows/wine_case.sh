@@ -7,17 +7,25 @@
 #   second    - a second copy shows its message box, writes its line, ends with -1
 #   nodata    - the exe alone: a black window, a line in the log, Escape still gives 0
 #   truncated - a picture cut short: a line in the log, the game runs on
-#   nosound   - Wine has no sound device: one line in the log, silence, no crash
+#   nosound   - Wine has no sound device: one line in the log, silence, no crash; a log
+#               grown past 256 KiB starts afresh
+#   shortread - a remembered window whose file reads short: the real reason in the log
+#   options   - --version in a console prints the version; --bogus shows a message box,
+#               writes its line and ends with 2
 # Usage: wine_case.sh CASE   (HOSHIMI_WINDOWS_DIR: the unpacked zip's folder)
 export HOSHIMI_DATA=${HOSHIMI_WINDOWS_DIR:?the unpacked zip}
 export HOSHIMI_GAME=$(cd "$(dirname "$0")" && pwd)/wine_game.sh
 export HOSHIMI_SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
 export HOSHIMI_WINDOWS_EXE=$HOSHIMI_WINDOWS_DIR/hoshimi.exe
 source "$(dirname "$0")/../e2e/lib.sh"
+source "$(dirname "$0")/wine_env.sh"
 # Wine draws Direct3D through GL, which Xvfb renders on the CPU and screenshots read as
 # black; SDL's own variable asks for the renderer the game falls back to.
 export SDL_RENDER_DRIVER=software
 log=$HOSHIMI_WINDOWS_DIR/hoshimi.log
+
+# The Windows path Wine gives a file of this machine.
+winepath_of() { "$WINE" winepath -w "$1" 2>/dev/null | tr -d '\r'; }
 
 # Waits for the log to hold a line matching the pattern.
 expect_log_line() {
@@ -114,13 +122,55 @@ truncated)
     note "a picture cut short: Escape gave 0; $(grep 'cannot load' "$log" | head -n1)"
     ;;
 nosound)
+    # Many runs' lines, 300 KiB of them: this run's must start the log afresh.
+    yes 'hoshimi: a line of an earlier run' | head -c 307200 >"$log"
     start_x_server
     start_game SDL_AUDIODRIVER=
     wait_for_screen title 20
     quit_with_escape
     lines=$(grep -c '^hoshimi: no sound device' "$log" || true)
     [ "$lines" -eq 1 ] || fail "the missing sound device was logged $lines times"
-    note "no sound device: $(grep 'no sound device' "$log")"
+    ! grep -q 'an earlier run' "$log" || fail "the 300 KiB log was not started afresh ($(stat -c %s "$log") bytes)"
+    note "no sound device: $(grep 'no sound device' "$log"); the long log started afresh"
+    ;;
+shortread)
+    # A file of the kernel's says 4096 bytes and holds a few dozen: a read that succeeds
+    # short, as of a file cut while the game reads it.
+    short=/sys/kernel/mm/transparent_hugepage/enabled
+    [ -r "$short" ] || { note "no $short here: nothing to read short"; exit 0; }
+    remembered=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | head -n1)/hoshimi
+    mkdir -p "$remembered"
+    ln -sf "$short" "$remembered/window"
+    start_x_server
+    start_game
+    quit_with_escape
+    rm -f "$remembered/window"
+    expect_log_line 'window, which will be replaced: file shrank while being read$'
+    note "a short read: $(grep 'which will be replaced' "$log")"
+    ;;
+options)
+    # A console of its own for the command prompt, as a terminal gives a player.
+    script -qec "$WINE cmd /c $(printf %q "$(winepath_of "$HOSHIMI_WINDOWS_EXE")") --version" \
+        /dev/null </dev/null | tr -d '\r' >"$WORK/version.out" || true
+    grep -q 'hoshimi 1\.0' "$WORK/version.out" || fail "--version printed: $(cat -v "$WORK/version.out")"
+    note "--version in a console: $(grep -o 'hoshimi 1\.0' "$WORK/version.out")"
+    start_x_server
+    "$WINE" "$HOSHIMI_WINDOWS_EXE" --bogus </dev/null >"$WORK/bogus.out" 2>"$WORK/bogus.err" &
+    bogus_pid=$!
+    box=""
+    for _ in $(seq 200); do
+        box=$(xdotool search --name '^hoshimi$' 2>/dev/null | head -n1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "--bogus showed no message box"
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    bogus_status=0
+    wait "$bogus_pid" || bogus_status=$?
+    [ "$bogus_status" -eq 2 ] || fail "--bogus ended with $bogus_status, not 2"
+    expect_log_line "^hoshimi: unknown option '--bogus'"
+    note "--bogus: a message box, 2, \"$(grep unknown "$log")\""
     ;;
 *)
     fail "unknown case $1"

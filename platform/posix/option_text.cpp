@@ -1,0 +1,15 @@
+// The command line's answers on a system whose programs print to the terminal they were
+// started from.
+#include <cstdio>
+
+#include "platform/system/messages.h"
+#include "platform/window.h"
+
+void ShowOptionText(const char* text) {
+    std::fputs(text, stdout);
+}
+
+void RefuseOption(const char* word, const char* usage) {
+    ReportFatal("unknown option '%s'", word);
+    std::fputs(usage, stderr);
+}
