@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "bench/frame/clocks.h"
@@ -22,20 +21,17 @@ WindowSaveFrames MeasureWindowSaveFrames(int resizes) {
     std::vector<double> others;
     for (int resize = 0; resize < resizes; ++resize) {
         ResizeWindow(700 + resize % 2 * 20, 520);
-        std::vector<double> frames;
         const double end = MonotonicSeconds() + kFramesAfterAResizeSeconds;
         while (MonotonicSeconds() < end) {
+            const int savesBefore = WindowSavesStarted();
             const double start = MonotonicSeconds();
             ProcessWindowMessages();
             ClearScreen();
             PresentScreen();
-            frames.push_back((MonotonicSeconds() - start) * 1000.0);
+            const double milliseconds = (MonotonicSeconds() - start) * 1000.0;
+            (WindowSavesStarted() > savesBefore ? saving : others).push_back(milliseconds);
             usleep(kFrameIntervalMicroseconds);
         }
-        const auto longest = std::max_element(frames.begin(), frames.end());
-        saving.push_back(*longest);
-        frames.erase(longest);
-        others.insert(others.end(), frames.begin(), frames.end());
     }
     return {Summarise(saving), Summarise(others)};
 }

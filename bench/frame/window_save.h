@@ -5,7 +5,7 @@
 #include "bench/frame/figures.h"
 
 struct WindowSaveFrames {
-    // Wall milliseconds of the longest frame of each resize: the one that saves.
+    // Wall milliseconds of the frame of each resize that starts the save.
     Figure saving;
     // Wall milliseconds of every other frame, for comparison.
     Figure others;

@@ -36,6 +36,8 @@ void ResizeWindow(int width, int height);
 // While held, a save of the window waits before it touches the disk, as on a slow disk
 // (five seconds at most).
 void HoldWindowSaves(bool held);
+// Saves of the window started so far in this process.
+int WindowSavesStarted();
 // 1 while the window is full screen; 1 while the mouse pointer is hidden.
 int WindowIsFullscreen();
 int PointerIsHidden();

@@ -108,3 +108,7 @@ std::vector<unsigned int> ReadWindowPixels(int& width, int& height) {
 void HoldWindowSaves(bool held) {
     gWindowSavesHeld = held;
 }
+
+int WindowSavesStarted() {
+    return gWindowSavesStarted;
+}

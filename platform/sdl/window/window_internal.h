@@ -39,6 +39,8 @@ void SaveSettledWindow();
 void SaveWindowNow();
 // While set, a save waits before it touches the disk, as on a slow one (set by probes).
 extern std::atomic<bool> gWindowSavesHeld;
+// Saves started so far, read by the benchmark to find the frame that starts one.
+extern int gWindowSavesStarted;
 
 // Events (events.cpp).
 void ResetWindowMessages();

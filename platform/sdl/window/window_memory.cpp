@@ -11,6 +11,7 @@
 #include "platform/system/settings_files.h"
 
 std::atomic<bool> gWindowSavesHeld{false};
+int gWindowSavesStarted = 0;
 
 namespace {
 
@@ -106,6 +107,7 @@ bool Save(const RememberedWindow& window, bool waitHere) {
     underWay.reason.clear();
     underWay.done = false;
     pending = true;
+    ++gWindowSavesStarted;
     if (!waitHere) {
         saver = SDL_CreateThread(RunSave, "hoshimi save", nullptr);
     }
