@@ -11,9 +11,6 @@ namespace {
 
 // Frames from a conversation's start: opening line, choice, the boy's reply, her
 // response. Neighbouring phases share their boundary frame.
-constexpr int kChoiceBegins = 120;
-constexpr int kReplyBegins = 300;
-constexpr int kResponseBegins = 420;
 
 constexpr int kLineX = 175;
 constexpr int kLineY = 400;
