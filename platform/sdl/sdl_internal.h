@@ -92,6 +92,20 @@ void StartWatchingWindow();
 void SaveSettledWindow();
 void SaveWindowNow();
 
+// The language shown (language.cpp), chosen as the window opens from SetLanguage, the
+// remembered language and the system's. Texts and paths come in as the game's CP932.
+void ChooseShownLanguage(const std::string& remembered);
+// What the settings file keeps: the language chosen now, or else the one it held.
+std::string LanguageToRemember();
+// True when SetLanguage chose a language other than the remembered one.
+bool LanguageNewlyChosen();
+// The text as the player reads it, UTF-8: its translation, or the text itself.
+std::string ShownText(const char* text);
+// The translation alone, UTF-8; null where the text is shown as it is.
+const char* ShownTranslation(const char* text);
+// The picture's own copy in the language shown where there is one, else the path; UTF-8.
+std::string ShownPicturePath(const char* path);
+
 // Input (input.cpp). Key and pad events between two StartKeyFrame calls belong to one
 // frame; ForgetHeldKeys forgets the pads' controls too.
 void StartKeyFrame();

@@ -63,6 +63,7 @@ bool CreateScreen() {
     gScreen.height = requestedHeight;
     // The back screen keeps the game's size; only the window takes the remembered one.
     const RememberedWindow remembered = RecallWindow(requestedWidth, requestedHeight);
+    ChooseShownLanguage(remembered.language);
     gScreen.window = SDL_CreateWindow(
         "DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, remembered.width,
         remembered.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -135,6 +136,10 @@ int InitializePlatform() {
     ClearScreen();
     ChooseFramePacing();
     StartWatchingWindow();
+    // Kept at once: the choice holds for the next run even if this one ends badly.
+    if (LanguageNewlyChosen()) {
+        SaveWindowNow();
+    }
     return 0;
 }
 

@@ -29,6 +29,7 @@ RememberedWindow WindowNow() {
     RememberedWindow window;
     window.fullscreen = InFullscreen();
     GetWindowedSize(window.width, window.height);
+    window.language = LanguageToRemember();
     return window;
 }
 
