@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/recording/recording_platform.h"
+#include "testing/recording/recording_platform.h"
 
 std::string CallTrace(const std::vector<recording::Frame>& frames);
 std::uint64_t TraceDigest(const std::string& trace);

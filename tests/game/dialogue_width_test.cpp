@@ -10,9 +10,9 @@
 #include "game/dialogue.h"
 #include "platform/language/catalogs.h"
 #include "platform/platform.h"
-#include "platform/probes/bench_probes.h"
-#include "platform/probes/testing_probes.h"
 #include "platform/system/text_encoding.h"
+#include "testing/probes/bench_probes.h"
+#include "testing/probes/testing_probes.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the tests that play a night end to end.
 #pragma once
 
-#include "platform/recording/recording_platform.h"
+#include "testing/recording/recording_platform.h"
 
 // Enter held from the start finishes the title in frame 183; the night's frame f is then
 // drawn in frame 184 + f for as long as no Enter moves the night forward.
