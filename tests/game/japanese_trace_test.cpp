@@ -6,6 +6,8 @@
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 
 #include "game/affection_level.h"
 #include "platform/platform.h"
@@ -58,6 +60,11 @@ class JapaneseTrace : public testing::TestWithParam<TraceCase> {};
 TEST_P(JapaneseTrace, WholeCyclesRecordTheCallsTheyAlwaysDid) {
     const TraceCase& c = GetParam();
     const std::string byDefault = Record(c.script(), nullptr);
+    // HOSHIMI_TRACE_PREFIX=/tmp/trace writes /tmp/trace.good_night and so on, to compare
+    // with another build's byte for byte.
+    if (const char* prefix = std::getenv("HOSHIMI_TRACE_PREFIX")) {
+        std::ofstream(std::string(prefix) + "." + c.name, std::ios::binary) << byDefault;
+    }
     char digest[17];
     std::snprintf(digest, sizeof digest, "%016" PRIx64, TraceDigest(byDefault));
     char expected[17];
