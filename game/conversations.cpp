@@ -17,18 +17,9 @@ constexpr int kLineY = 400;
 
 constexpr int kReplySaysNothing = 1;
 
-const char* const replyLabels[4] = {
-    "理性的に返す",
-    "何も言わない",
-    "かっこつける",
-    "ボケる",
-};
-
 // The key that picks each reply, in the order they are tested: up wins over down, and
 // so on, one reply per frame.
 constexpr int kReplyKeys[4] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight};
-
-const char* const kPanicLine = "(ど、どうしよう……)";
 
 // Change of AffectionLevel by conversation and reply.
 constexpr int replyEffects[kConversationCount][4] = {
