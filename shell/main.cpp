@@ -15,7 +15,12 @@ int main(int argc, char** argv) {
             ShowOptionText((std::string("hoshimi ") + HOSHIMI_VERSION + "\n").c_str());
             return 0;
         case CommandLineAction::kRefuse:
+<<<<<<< HEAD
             RefuseOption(commandLine.unknownWord.c_str(), UsageText().c_str());
+=======
+            std::fprintf(stderr, "hoshimi: %s\n%s", commandLine.refusal.c_str(),
+                         UsageText().c_str());
+>>>>>>> main
             return 2;
         case CommandLineAction::kPlay:
             break;
@@ -24,6 +29,9 @@ int main(int argc, char** argv) {
         SetStartingFullscreen(1);
     } else if (commandLine.startingMode == StartingMode::kWindowed) {
         SetStartingFullscreen(0);
+    }
+    if (!commandLine.language.empty()) {
+        SetLanguage(commandLine.language.c_str());
     }
     return RunGame();
 }
