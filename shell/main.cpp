@@ -15,12 +15,7 @@ int main(int argc, char** argv) {
             ShowOptionText((std::string("hoshimi ") + HOSHIMI_VERSION + "\n").c_str());
             return 0;
         case CommandLineAction::kRefuse:
-<<<<<<< HEAD
-            RefuseOption(commandLine.unknownWord.c_str(), UsageText().c_str());
-=======
-            std::fprintf(stderr, "hoshimi: %s\n%s", commandLine.refusal.c_str(),
-                         UsageText().c_str());
->>>>>>> main
+            RefuseOption(commandLine.refusal.c_str(), UsageText().c_str());
             return 2;
         case CommandLineAction::kPlay:
             break;

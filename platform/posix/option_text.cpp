@@ -9,7 +9,7 @@ void ShowOptionText(const char* text) {
     std::fputs(text, stdout);
 }
 
-void RefuseOption(const char* word, const char* usage) {
-    ReportFatal("unknown option '%s'", word);
+void RefuseOption(const char* refusal, const char* usage) {
+    ReportFatal("%s", refusal);
     std::fputs(usage, stderr);
 }

@@ -51,9 +51,9 @@ void ShowOptionText(const char* text) {
                 MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
 }
 
-void RefuseOption(const char* word, const char* usage) {
+void RefuseOption(const char* refusal, const char* usage) {
     const bool console = ReachesTheStarter();
-    ReportFatal("unknown option '%s' (hoshimi --help lists the options)", word);
+    ReportFatal("%s (hoshimi --help lists the options)", refusal);
     if (console) {
         std::fputs(usage, stderr);
         std::fflush(stderr);
