@@ -61,7 +61,7 @@ while :; do
     sleep 0.2
 done
 key_up Return
-note "$kind: the night came $(calc "$(now) - started_at")s after the start"
+note "$kind: the night came $(calc "$(now) - $started_at")s after the start"
 peak=$(awk '/^VmHWM:/ { print $2 }' "/proc/$game_pid/status")
 [ "$peak" -lt $((MOST_RESIDENT_MIB * 1024)) ] ||
     fail "the game peaked at $((peak / 1024)) MiB of resident memory"
@@ -89,7 +89,9 @@ for asset in "Graph/Title/タイトル仮がめん.png" "Graph/Title/星.png" "M
     lines=$(grep -cF "cannot load ./$asset: $said, not a regular file" "$WORK/game.err" || true)
     [ "$lines" -eq 1 ] || fail "$asset was named $lines times, not once as $said"
 done
-others=$(grep -vc ", not a regular file$" "$WORK/game.err" || true)
-[ "$others" -eq 0 ] || fail "lines of another kind: $(grep -v ', not a regular file$' "$WORK/game.err")"
-note "$kind: $(wc -l <"$WORK/game.err") names turned away, $ending answered in ${answered}s," \
+# The game's own lines only: SDL's disk driver says its own.
+grep '^hoshimi: ' "$WORK/game.err" >"$WORK/said" || true
+others=$(grep -vc ', not a regular file$' "$WORK/said" || true)
+[ "$others" -eq 0 ] || fail "lines of another kind: $(grep -v ', not a regular file$' "$WORK/said")"
+note "$kind: $(wc -l <"$WORK/said") names turned away, $ending answered in ${answered}s," \
     "peak resident memory $((peak / 1024)) MiB"
