@@ -10,9 +10,9 @@
 
 #include "fuzz/checksums.h"
 #include "platform/asset_limits.h"
-#include "platform/sdl/declared_sound.h"
-#include "platform/sdl/ogg_clip.h"
-#include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/audio/declared_sound.h"
+#include "platform/sdl/audio/ogg_check.h"
+#include "platform/sdl/audio/ogg_clip.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The decoder converts to the mixer's format, so the mixer must be open: on SDL's dummy

@@ -6,8 +6,8 @@
 
 #include "fuzz/checksums.h"
 #include "platform/asset_limits.h"
-#include "platform/sdl/declared_sound.h"
-#include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/audio/declared_sound.h"
+#include "platform/sdl/audio/ogg_check.h"
 
 namespace {
 

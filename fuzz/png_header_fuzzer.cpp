@@ -4,7 +4,7 @@
 #include <string>
 
 #include "fuzz/checksums.h"
-#include "platform/sdl/sdl_internal.h"
+#include "platform/sdl/pictures/png_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

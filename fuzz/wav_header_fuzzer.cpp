@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/asset_limits.h"
-#include "platform/sdl/declared_sound.h"
+#include "platform/sdl/audio/declared_sound.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -5,12 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-build_dir=${HOSHIMI_BUILD_DIR:-build}
-web_build_dir=${HOSHIMI_WEB_BUILD_DIR:-build-web}
+source scripts/lib.sh
 seconds=${1:-10}
 
 bash scripts/package web >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$web_build_dir/CMakeCache.txt")
+version=$(hoshimi_version)
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 echo "bench-web: native (floor: 60 frames/s; SDL's choice of renderer)"
 bash bench/web/native_cpu.sh "$build_dir/hoshimi" "$build_dir/data" "$seconds"

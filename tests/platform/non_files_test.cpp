@@ -21,7 +21,6 @@
 #include <thread>
 
 #include "platform/platform.h"
-#include "platform/probes/testing_probes.h"
 #include "platform/system/instance_lock.h"
 #include "platform/system/settings_files.h"
 #include "tests/platform/platform_test_fixture.h"
@@ -174,12 +173,12 @@ INSTANTIATE_TEST_SUITE_P(Names, NonFileAssetTest,
                          });
 
 // A font is found through fontconfig, which lists only the fonts it found as files; the
-// name may stop being one afterwards, while the game runs.
+// name may stop being one afterwards, while the game runs: the layer looks a face up once
+// a run.
 class NonFileFontTest : public PlatformTest, public testing::WithParamInterface<int> {
 protected:
     void TearDown() override {
         unsetenv("FONTCONFIG_FILE");
-        ForgetFontLookups();
         PlatformTest::TearDown();
     }
 };
@@ -197,7 +196,6 @@ TEST_P(NonFileFontTest, IsTurnedAwayAtOnceWithOneLineSayingWhatItIs) {
     std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << folder
                           << "</dir><cachedir>" << PathOf("cache") << "</cachedir></fontconfig>\n";
     setenv("FONTCONFIG_FILE", config.c_str(), 1);
-    ForgetFontLookups();
     const int found = CreateFontToHandle("MS Gothic", 18, 4, -1, -1, -1, 0, -1);
     ASSERT_GE(found, 0);
     ReleaseFont(found);
