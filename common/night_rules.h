@@ -16,6 +16,20 @@ inline constexpr int kConversationEnds = 540;
 inline constexpr float kGirlStrayX = 180.0f;
 inline constexpr float kBoyStrayX = 430.0f;
 
+// AffectionLevel at the start of every night, and the range the night keeps it in.
+inline constexpr int kStartingAffection = 2;
+inline constexpr int kLowestAffection = 1;
+inline constexpr int kHighestAffection = 6;
+
+// A conversation's phases, in frames from its start: the opening line until the choice,
+// the choice until the boy's reply, the reply until the girl's response.
+inline constexpr int kChoiceBegins = 120;
+inline constexpr int kReplyBegins = 300;
+inline constexpr int kResponseBegins = 420;
+
+// The countdown to sunrise shows from this frame of the night.
+inline constexpr int kCountdownFrom = 6900;
+
 // The lowest AffectionLevel at which meeting her wins the good ending.
 inline constexpr int kGoodEndingLevel = 5;
 
@@ -27,7 +41,7 @@ struct AffectionLabel {
 };
 
 // Her mood as the night shows it, by AffectionLevel 1 to 6.
-inline constexpr AffectionLabel affectionLabels[6] = {
+inline constexpr AffectionLabel affectionLabels[kHighestAffection] = {
     {"(ムリかも？)", 255, 255, 255}, {"(まだまだ)", 255, 255, 255}, {"(ぼちぼち)", 255, 255, 255},
     {"(もうちょい)", 255, 255, 255}, {"(イケる？)", 0, 255, 0},     {"(やったぜ)", 255, 0, 0},
 };

@@ -1,3 +1,5 @@
 #include "game/affection_level.h"
 
-int AffectionLevel = 2;
+#include "common/night_rules.h"
+
+int AffectionLevel = kStartingAffection;

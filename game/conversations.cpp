@@ -11,27 +11,15 @@ namespace {
 
 // Frames from a conversation's start: opening line, choice, the boy's reply, her
 // response. Neighbouring phases share their boundary frame.
-constexpr int kChoiceBegins = 120;
-constexpr int kReplyBegins = 300;
-constexpr int kResponseBegins = 420;
 
 constexpr int kLineX = 175;
 constexpr int kLineY = 400;
 
 constexpr int kReplySaysNothing = 1;
 
-const char* const replyLabels[4] = {
-    "理性的に返す",
-    "何も言わない",
-    "かっこつける",
-    "ボケる",
-};
-
 // The key that picks each reply, in the order they are tested: up wins over down, and
 // so on, one reply per frame.
 constexpr int kReplyKeys[4] = {kKeyUp, kKeyDown, kKeyLeft, kKeyRight};
-
-const char* const kPanicLine = "(ど、どうしよう……)";
 
 // Change of AffectionLevel by conversation and reply.
 constexpr int replyEffects[kConversationCount][4] = {

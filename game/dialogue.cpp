@@ -1,5 +1,14 @@
 #include "game/dialogue.h"
 
+const char* const replyLabels[4] = {
+    "理性的に返す",
+    "何も言わない",
+    "かっこつける",
+    "ボケる",
+};
+
+const char* const kPanicLine = "(ど、どうしよう……)";
+
 // Text in round brackets is a thought, not said aloud. A "\n" starts the second line.
 const char* const kDialogueScript[kConversationCount][kRowsPerConversation] = {
     // 1: so many stars

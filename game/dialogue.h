@@ -8,3 +8,8 @@
 constexpr int kRowsPerConversation = 9;
 
 extern const char* const kDialogueScript[kConversationCount][kRowsPerConversation];
+
+// The label of each kind of reply, by selectedReply: sensible, silent, cool, foolish.
+extern const char* const replyLabels[4];
+// His thought while he picks a reply, the same in every conversation.
+extern const char* const kPanicLine;

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float kDawnOpacityAtSunrise = 200.0f;
-constexpr int kCountdownFrom = 6900;
 
 // The boy's cell through a step: three walking cells of ten frames, then standing.
 int BoyCell(int stepTimer) {

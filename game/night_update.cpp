@@ -1,4 +1,5 @@
 #include "common/night_rules.h"
+#include "common/screen_size.h"
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/audio.h"
@@ -6,8 +7,6 @@
 
 namespace {
 
-constexpr int kLowestLevel = 1;
-constexpr int kHighestLevel = 6;
 // Steps and moves last 60 frames: moving while the timer runs 60 to 31, then standing.
 constexpr int kStepFrames = 60;
 constexpr int kStopAtTimer = 30;
@@ -33,16 +32,16 @@ float Clamp(float value, float low, float high) {
 
 int Scene_Game::Update() {
     // The conversations may have pushed the level one past either end in the last Draw.
-    if (AffectionLevel < kLowestLevel) {
-        AffectionLevel = kLowestLevel;
+    if (AffectionLevel < kLowestAffection) {
+        AffectionLevel = kLowestAffection;
     }
-    if (AffectionLevel > kHighestLevel) {
-        AffectionLevel = kHighestLevel;
+    if (AffectionLevel > kHighestAffection) {
+        AffectionLevel = kHighestAffection;
     }
     int level = AffectionLevel;
 
-    boy.x = Clamp(boy.x, 0.0f, 640.0f);
-    boy.y = Clamp(boy.y, 0.0f, 480.0f);
+    boy.x = Clamp(boy.x, 0.0f, static_cast<float>(kScreenWidth));
+    boy.y = Clamp(boy.y, 0.0f, static_cast<float>(kScreenHeight));
 
     // Keys are read as held; the step timer alone spaces the steps 61 frames apart.
     if (boyStepTimer != 0) {
@@ -85,7 +84,7 @@ int Scene_Game::Update() {
 
     if (frameCount == kNightFrames || girl.x <= kGirlStrayX || boy.x >= kBoyStrayX) {
         // Only a meeting can end well.
-        AffectionLevel = kLowestLevel;
+        AffectionLevel = kLowestAffection;
         StopSoundClip(mainMusic);
         return 1;
     }
@@ -104,13 +103,13 @@ void Scene_Game::ReactToBoy(float boyX, int level) {
         girlStepTimer = kStepFrames;
         girlAnchorX = static_cast<int>(boyX);
     }
-    if (boyX - static_cast<float>(girlAnchorX) > 0.0f && level == kLowestLevel) {
+    if (boyX - static_cast<float>(girlAnchorX) > 0.0f && level == kLowestAffection) {
         AffectionLevel = 2;
         level = 2;
         PlaySoundClip(affectionUpSound, kPlayOnce, 1);
         girlAnchorX = static_cast<int>(boyX);
     }
-    if (level == kHighestLevel) {
+    if (level == kHighestAffection) {
         girl.velocityX += kApproachSpeed;
         girlStepTimer = kStepFrames;
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/asset_paths.h"
+#include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "game/dialogue.h"
 #include "platform/audio.h"
@@ -12,7 +13,7 @@
 namespace {
 
 void LoadCells(const char* path, int cellCount, int* cells) {
-    LoadPictureCells(path, cellCount, cellCount, 1, 32, 32, cells, 0);
+    LoadPictureCells(path, cellCount, cellCount, 1, kWalkerCellSize, kWalkerCellSize, cells, 0);
 }
 
 template <int cellCount>
@@ -54,7 +55,7 @@ Scene_Game::Scene_Game() {
     inConversation = false;
 
     // Every night starts from the same affection, whatever the last one ended with.
-    AffectionLevel = 2;
+    AffectionLevel = kStartingAffection;
 
     for (int conversation = 0; conversation < kConversationCount; ++conversation) {
         std::memset(dialogueLines[conversation], 0, sizeof dialogueLines[conversation]);

@@ -2,6 +2,7 @@
 // of them strays too far. Fields are open so tests can set the night up at any moment.
 #pragma once
 
+#include "common/cell_strips.h"
 #include "common/scene.h"
 #include "game/walker.h"
 
@@ -25,10 +26,10 @@ public:
     int nightSkyPicture;
     int dawnSkyPicture;
     int groundPicture;
-    int boyLeftCells[4];
-    int boyRightCells[4];
-    int girlLeftCells[2];
-    int girlRightCells[2];
+    int boyLeftCells[kBoyCellCount];
+    int boyRightCells[kBoyCellCount];
+    int girlLeftCells[kGirlCellCount];
+    int girlRightCells[kGirlCellCount];
     int textFont;
     int selectedReply;
     int girlAnchorX;

@@ -39,6 +39,21 @@ bool ReadYesOrNo(const std::string& text, bool& value) {
     return false;
 }
 
+// Two or three small letters, as the catalogs are named; whether the game has that
+// language is for the choice to say, so a catalog taken away later is no damage.
+bool ReadLanguage(const std::string& text, std::string& language) {
+    if (text.size() < 2 || text.size() > 3) {
+        return false;
+    }
+    for (char letter : text) {
+        if (letter < 'a' || letter > 'z') {
+            return false;
+        }
+    }
+    language = text;
+    return true;
+}
+
 }  // namespace
 
 bool ParseRememberedWindow(const std::string& text, RememberedWindow& window, std::string& reason) {
@@ -69,6 +84,8 @@ bool ParseRememberedWindow(const std::string& text, RememberedWindow& window, st
         } else if (equals != std::string::npos && key == "fullscreen") {
             understood = ReadYesOrNo(value, read.fullscreen);
             fullscreenSeen = true;
+        } else if (equals != std::string::npos && key == "language") {
+            understood = ReadLanguage(value, read.language);
         }
         if (!understood) {
             reason = "line " + std::to_string(lineNumber) + " is not understood";
@@ -87,7 +104,8 @@ std::string FormatRememberedWindow(const RememberedWindow& window) {
     return "# The hoshimi window as it was left. Delete this file to start afresh.\n"
            "width=" +
            std::to_string(window.width) + "\nheight=" + std::to_string(window.height) +
-           "\nfullscreen=" + (window.fullscreen ? "yes" : "no") + "\n";
+           "\nfullscreen=" + (window.fullscreen ? "yes" : "no") + "\n" +
+           (window.language.empty() ? "" : "language=" + window.language + "\n");
 }
 
 bool KeepWindowSizeSensible(RememberedWindow& window, int smallestWidth, int smallestHeight,

@@ -1,6 +1,6 @@
-// What the game remembers between runs: the window's size and whether it was full
-// screen, kept as a few lines of text a person can read. Free of SDL and of the system,
-// so that a port only has to say where the file lives.
+// What the game remembers between runs: the window's size, whether it was full screen
+// and the language the player chose, kept as a few lines of text a person can read. Free of SDL and
+// of the system, so that a port only has to say where the file lives.
 #pragma once
 
 #include <string>
@@ -10,6 +10,9 @@ struct RememberedWindow {
     int width = 640;
     int height = 480;
     bool fullscreen = false;
+    // The language the player last chose with --language, two or three small letters;
+    // empty when none was ever chosen, and then the system's languages decide.
+    std::string language;
 };
 
 // The file's lines. False, with the reason, when the text is not such a file; the

@@ -29,3 +29,9 @@ int ShutdownPlatform();
 // player's choice on the command line. -1 (the default) starts as the last run ended.
 // Only meaningful before InitializePlatform.
 int SetStartingFullscreen(int fullscreen);
+// Shows the texts, and the pictures that carry words, in this language ("ja", "en", or
+// any other that has a catalog): the player's choice, kept for later runs. Without it a
+// run shows the language chosen last time, or else the system's. The game keeps passing
+// its Japanese texts; the layer shows their translation. 0, or -1 (and nothing changes)
+// for a language the game does not have. Only meaningful before InitializePlatform.
+int SetLanguage(const char* language);

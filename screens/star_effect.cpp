@@ -3,9 +3,9 @@
 #include "common/asset_paths.h"
 #include "platform/pictures.h"
 
-int starCells[4];
+int starCells[kStarCellCount];
 int starCellCount = -1;
-int shootingStarCells[8];
+int shootingStarCells[kShootingStarCellCount];
 int shootingStarCellCount = -1;
 
 namespace {
@@ -19,9 +19,11 @@ struct ParticleKind {
     int* loadedCellCount;
 };
 
-const ParticleKind kStar = {kStarStripPath, 4, 16, 10, starCells, &starCellCount};
-const ParticleKind kShootingStar = {kShootingStarStripPath, 8, 64, 30, shootingStarCells,
-                                    &shootingStarCellCount};
+const ParticleKind kStar = {kStarStripPath, kStarCellCount, kStarCellSize, 10,
+                            starCells,      &starCellCount};
+const ParticleKind kShootingStar = {kShootingStarStripPath, kShootingStarCellCount,
+                                    kShootingStarCellSize,  30,
+                                    shootingStarCells,      &shootingStarCellCount};
 
 void LoadCellsOnce(const ParticleKind& kind) {
     if (*kind.loadedCellCount != -1) {

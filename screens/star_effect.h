@@ -4,6 +4,8 @@
 #include <random>
 #include <vector>
 
+#include "common/cell_strips.h"
+
 struct StarParticle {
     int x;
     int y;
@@ -14,9 +16,9 @@ struct StarParticle {
 
 // Cell pictures shared by every title and ending screen, loaded on first need and
 // kept for the whole run; a count of -1 means not loaded yet.
-extern int starCells[4];
+extern int starCells[kStarCellCount];
 extern int starCellCount;
-extern int shootingStarCells[8];
+extern int shootingStarCells[kShootingStarCellCount];
 extern int shootingStarCellCount;
 
 // The star fields one scene owns: its own lists and its own engine, so every visit to a

@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int kLastPage = 2;
-// Enter is read as held, so after a page change it waits this many updates.
-constexpr int kPageGuardFrames = 60;
 constexpr int kStarBandHeight = 340;
 
 }  // namespace

@@ -4,6 +4,10 @@
 #include "common/scene.h"
 #include "screens/star_effect.h"
 
+// Enter is read as held, so after a page change the title waits this many updates before
+// Enter turns the next page.
+inline constexpr int kPageGuardFrames = 60;
+
 class Title : public Scene {
 public:
     Title();

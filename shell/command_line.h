@@ -12,12 +12,17 @@ enum class StartingMode { kAsLastTime, kFullscreen, kWindowed };
 struct CommandLine {
     CommandLineAction action = CommandLineAction::kPlay;
     StartingMode startingMode = StartingMode::kAsLastTime;
+    // The language asked for with --language, one the game has; empty when none was.
+    std::string language;
     // For kRefuse: the word that was not understood.
     std::string unknownWord;
+    // For kRefuse: the one line that says why.
+    std::string refusal;
 };
 
 // Reads the words after the program's name. Help and version win over everything else,
-// so "hoshimi --bogus --help" still helps; of --fullscreen and --windowed the last counts.
+// so "hoshimi --bogus --help" still helps; of --fullscreen and --windowed the last counts,
+// and so does the last --language.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
 
 // What --help prints.

@@ -1,11 +1,12 @@
 #include "shell/frame_step.h"
 
+#include "common/screen_size.h"
 #include "platform/input.h"
 #include "platform/window.h"
 
 bool StartPlatform() {
     ChangeWindowMode(1);
-    SetScreenMode(640, 480, 32, 60);
+    SetScreenMode(kScreenWidth, kScreenHeight, 32, 60);
     if (InitializePlatform() == -1) {
         return false;
     }

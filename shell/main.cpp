@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
             std::printf("hoshimi %s\n", HOSHIMI_VERSION);
             return 0;
         case CommandLineAction::kRefuse:
-            std::fprintf(stderr, "hoshimi: unknown option '%s'\n%s",
-                         commandLine.unknownWord.c_str(), UsageText().c_str());
+            std::fprintf(stderr, "hoshimi: %s\n%s", commandLine.refusal.c_str(),
+                         UsageText().c_str());
             return 2;
         case CommandLineAction::kPlay:
             break;
@@ -26,6 +26,9 @@ int main(int argc, char** argv) {
         SetStartingFullscreen(1);
     } else if (commandLine.startingMode == StartingMode::kWindowed) {
         SetStartingFullscreen(0);
+    }
+    if (!commandLine.language.empty()) {
+        SetLanguage(commandLine.language.c_str());
     }
     return RunGame();
 }

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/cell_strips.h"
+#include "common/screen_size.h"
 #include "platform/platform.h"
 #include "testing/lying_files/lying_assets.h"
 
@@ -99,7 +101,8 @@ int main(int argc, char** argv) {
          "30000x30000 pixels", Picture},
         {"cells", "Graph/Boy_left.png",
          [](std::string png) { return PngDeclaring(std::move(png), 30000, 30000); },
-         "30000x30000 pixels", [](const char* path) { return Cells(path, 4, 32); }},
+         "30000x30000 pixels",
+         [](const char* path) { return Cells(path, kBoyCellCount, kWalkerCellSize); }},
         {"wav clip", "SE/seup.wav",
          [](std::string wav) { return WavDeclaringData(std::move(wav), 0xfffffff0u); },
          "4 GiB of data", Clip},
@@ -112,7 +115,7 @@ int main(int argc, char** argv) {
     };
 
     ChangeWindowMode(1);
-    SetScreenMode(640, 480, 32, 60);
+    SetScreenMode(kScreenWidth, kScreenHeight, 32, 60);
     if (InitializePlatform() != 0) {
         return 1;
     }

@@ -6,6 +6,7 @@
 
 #include "bench/frame/clocks.h"
 #include "bench/frame/scene_driver.h"
+#include "common/night_rules.h"
 #include "platform/platform.h"
 #include "shell/frame_step.h"
 #include "shell/scene_cycle.h"
@@ -26,10 +27,13 @@ struct FrameKind {
 const FrameKind kFrameKinds[] = {
     {"title with stars", BuildTitle, false, -1, 0},
     {"instruction page", BuildInstructionPage, false, -1, 0},
-    {"night, no conversation", BuildNight, false, 700, 400},
+    // Between conversations 1 and 2.
+    {"night, no conversation", BuildNight, false, kConversationStarts[0] + kConversationEnds + 100,
+     400},
     // Conversation 2's choice: time bar, panic line, reply label, affection label.
-    {"night, choice phase", BuildNight, false, 1320, 170},
-    {"night, countdown", BuildNight, false, 6900, 290},
+    {"night, choice phase", BuildNight, false, kConversationStarts[1] + kChoiceBegins,
+     kReplyBegins - kChoiceBegins - 10},
+    {"night, countdown", BuildNight, false, kCountdownFrom, kNightFrames - kCountdownFrom - 10},
     // Its first frames, while the rest of its music is decoded a slice per frame.
     {"night, first frames (music decoding)", BuildNight, true, -1, 0},
     {"ending", BuildGoodEnding, false, -1, 0},

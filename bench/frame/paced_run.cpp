@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/dropped_frame.h"
 #include "bench/frame/clocks.h"
 #include "bench/frame/figures.h"
 #include "bench/frame/scene_driver.h"
@@ -18,7 +19,6 @@ namespace {
 // Past the first conversation, so the night shows its plain sky and walkers.
 constexpr int kQuietNightFrame = 601;
 // An interval this long means a refresh went by without a new frame.
-constexpr double kDroppedFrameMs = 1.5 * 1000.0 / 60.0;
 
 }  // namespace
 

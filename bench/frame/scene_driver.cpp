@@ -17,8 +17,8 @@ constexpr int kSettleFrames = 20;
 constexpr double kSettleSeconds = 0.3;
 // A clip decodes at least a tenth of a second per frame; a minute of music takes 600.
 constexpr int kLongestSettleFrames = 3000;
-// The title pages on Enter once 60 updates have passed; 70 leaves a margin either side.
-constexpr int kEnterHeldFrames = 70;
+// The title pages on Enter once its guard has passed; ten more leave a margin either side.
+constexpr int kEnterHeldFrames = kPageGuardFrames + 10;
 
 }  // namespace
 

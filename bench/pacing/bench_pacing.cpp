@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/dropped_frame.h"
+#include "common/screen_size.h"
 #include "platform/platform.h"
 #include "testing/probes/testing_probes.h"
 
@@ -23,7 +25,7 @@ double Percentile(const std::vector<double>& sorted, double fraction) {
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(2, std::atoi(argv[1])) : 600;
     ChangeWindowMode(1);
-    SetScreenMode(640, 480, 32, 60);
+    SetScreenMode(kScreenWidth, kScreenHeight, 32, 60);
     if (InitializePlatform() != 0) {
         return 1;
     }
@@ -56,9 +58,8 @@ int main(int argc, char** argv) {
     std::printf("p99 interval:    %.3f ms\n", Percentile(intervals, 0.99));
     std::printf("worst interval:  %.3f ms\n", intervals.back());
     // An interval this long means a refresh went by without a new frame.
-    const double droppedAboveMs = 1.5 * 1000.0 / 60.0;
     const auto dropped =
-        intervals.end() - std::upper_bound(intervals.begin(), intervals.end(), droppedAboveMs);
+        intervals.end() - std::upper_bound(intervals.begin(), intervals.end(), kDroppedFrameMs);
     std::printf("frames dropped:  %td (intervals over 25 ms)\n", dropped);
     std::printf("frames per second: %.2f\n", static_cast<double>(intervals.size()) / seconds);
     return 0;

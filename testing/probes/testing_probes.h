@@ -18,6 +18,9 @@ void PretendDisplay(int refreshRate, bool vsyncWaits);
 std::string FontFamilyName(int font);
 // Text lines currently held as textures.
 std::size_t RenderedLineCount();
+// Width in pixels of one line of UTF-8 text in the font (-1: the default font that
+// DrawFormattedText uses), as it would be drawn; -1 when it cannot be measured.
+int Utf8LineWidth(const std::string& utf8, int font);
 // The mixer channels a sound clip owns, in the order it plays them.
 std::vector<int> SoundClipChannels(int sound);
 // 1 while the mixer channel is sounding.

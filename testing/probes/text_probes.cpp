@@ -10,3 +10,12 @@ std::string FontFamilyName(int font) {
 std::size_t RenderedLineCount() {
     return gCachedLines.size();
 }
+
+int Utf8LineWidth(const std::string& utf8, int font) {
+    const Font* found = gFonts.Find(font == -1 ? DefaultFontHandle() : font);
+    int width = 0;
+    if (found == nullptr || TTF_SizeUTF8(found->font, utf8.c_str(), &width, nullptr) != 0) {
+        return -1;
+    }
+    return width;
+}

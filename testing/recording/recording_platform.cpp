@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/language/catalogs.h"
 #include "platform/platform.h"
 
 namespace recording {
@@ -21,6 +22,7 @@ struct State {
     int presented = 0;
     bool failInitialize = false;
     bool windowClosed = false;
+    std::string language = kOriginalLanguage;
 };
 
 State& Recorder() {
@@ -39,6 +41,12 @@ int NewHandle(HandleKind kind) {
     int handle = state.nextHandle++;
     state.live[handle] = kind;
     return handle;
+}
+
+// A text as the player would read it: the game's own, or its translation.
+std::string Shown(const std::string& text) {
+    const char* translated = TranslatedText(Recorder().language, text.c_str());
+    return translated != nullptr ? translated : text;
 }
 
 bool IsMissing(const char* path) {
@@ -124,6 +132,15 @@ int ChangeWindowMode(int windowed) {
 
 int SetStartingFullscreen(int fullscreen) {
     recording::Record("SetStartingFullscreen", {fullscreen});
+    return 0;
+}
+
+int SetLanguage(const char* language) {
+    recording::Record("SetLanguage", {}, language != nullptr ? language : "");
+    if (language == nullptr || !IsShownLanguage(language)) {
+        return -1;
+    }
+    recording::Recorder().language = language;
     return 0;
 }
 
@@ -226,23 +243,27 @@ int CreateFontToHandle(const char* face, int size, int thickness, int fontType, 
 
 int DrawStringWithFont(int x, int y, const char* text, unsigned int color, int font,
                        unsigned int edgeColor, int vertical) {
-    recording::Record("DrawStringWithFont", {x, y, color, font, edgeColor, vertical}, text);
+    recording::Record("DrawStringWithFont", {x, y, color, font, edgeColor, vertical},
+                      recording::Shown(text));
     return 0;
 }
 
 int GetStringWidthWithFont(const char* text, int length, int font, int vertical) {
-    std::string measured(text, static_cast<std::size_t>(length));
+    const std::string measured =
+        recording::Shown(std::string(text, static_cast<std::size_t>(length)));
     recording::Record("GetStringWidthWithFont", {length, font, vertical}, measured);
     const auto& widths = recording::Recorder().stringWidths;
     auto found = widths.find(measured);
-    return found != widths.end() ? found->second : 9 * length;
+    return found != widths.end() ? found->second : 9 * static_cast<int>(measured.size());
 }
 
 int DrawFormattedText(int x, int y, unsigned int color, const char* format, ...) {
     char formatted[2048];
     va_list values;
     va_start(values, format);
-    std::vsnprintf(formatted, sizeof formatted, format, values);
+    // The catalogs keep a translated format's conversions as the original's.
+    const std::string shownFormat = recording::Shown(format);
+    std::vsnprintf(formatted, sizeof formatted, shownFormat.c_str(), values);
     va_end(values);
     recording::Record("DrawFormattedText", {x, y, color}, formatted);
     return 0;

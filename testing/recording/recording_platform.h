@@ -1,5 +1,7 @@
 // A stand-in for the platform that draws nothing and remembers every call, so tests
-// can run the real scenes and read back, frame by frame, what they asked for.
+// can run the real scenes and read back, frame by frame, what they asked for. A text is
+// recorded as the player would read it: the game's own in Japanese, the default, and its
+// translation once SetLanguage has chosen another language.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "common/asset_paths.h"
+#include "common/cell_strips.h"
 
 inline constexpr const char* kGamePictures[] = {
     kTitlePicturePath,      kInstructionPicture1Path, kInstructionPicture2Path,
@@ -20,12 +21,13 @@ struct CellStrip {
 
 // Every strip is one row of cells.
 inline constexpr CellStrip kGameCellStrips[] = {
-    {"star", kStarStripPath, 4, 16, 16},
-    {"shooting_star", kShootingStarStripPath, 8, 64, 64},
-    {"boy_left", kBoyLeftStripPath, 4, 32, 32},
-    {"boy_right", kBoyRightStripPath, 4, 32, 32},
-    {"girl_left", kGirlLeftStripPath, 2, 32, 32},
-    {"girl_right", kGirlRightStripPath, 2, 32, 32},
+    {"star", kStarStripPath, kStarCellCount, kStarCellSize, kStarCellSize},
+    {"shooting_star", kShootingStarStripPath, kShootingStarCellCount, kShootingStarCellSize,
+     kShootingStarCellSize},
+    {"boy_left", kBoyLeftStripPath, kBoyCellCount, kWalkerCellSize, kWalkerCellSize},
+    {"boy_right", kBoyRightStripPath, kBoyCellCount, kWalkerCellSize, kWalkerCellSize},
+    {"girl_left", kGirlLeftStripPath, kGirlCellCount, kWalkerCellSize, kWalkerCellSize},
+    {"girl_right", kGirlRightStripPath, kGirlCellCount, kWalkerCellSize, kWalkerCellSize},
 };
 
 inline constexpr const char* kGameSoundClips[] = {

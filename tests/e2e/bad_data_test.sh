@@ -115,7 +115,9 @@ play_copies() {
     local status=0
     local driver=offscreen
     [ "$kind" = lying ] && driver=dummy
-    SDL_VIDEODRIVER=$driver timeout 600 "$PLAY" "${folders[@]}" >"$WORK/$run.out" 2>"$WORK/$run.err" ||
+    # On a Japanese system, so that the damaged Japanese pictures are the ones shown.
+    env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ja_JP.UTF-8 SDL_VIDEODRIVER=$driver \
+        timeout 600 "$PLAY" "${folders[@]}" >"$WORK/$run.out" 2>"$WORK/$run.err" ||
         status=$?
     if [ "$status" -ne 0 ] || grep -q 'Sanitizer\|runtime error' "$WORK/$run.err"; then
         cat "$WORK/$run.err" >&2

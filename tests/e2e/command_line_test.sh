@@ -37,6 +37,10 @@ done <<CASES
 --bogus|2|-|unknown option '--bogus'
 --bogus|2|-|Usage: hoshimi
 windowed|2|-|unknown option 'windowed'
+--help|0|--language LANG|-
+--language xx|2|-|unknown language 'xx': choose en or ja
+--language=english|2|-|Usage: hoshimi
+--language|2|-|--language needs a language
 CASES
 
 run_without_display --version

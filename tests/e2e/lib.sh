@@ -87,9 +87,11 @@ GAME_ARGS=()
 
 # Starts the game from its data folder (or $GAME_FOLDER) with sound going to
 # $WORK/audio.raw and the options in GAME_ARGS; extra VAR=value arguments change its
-# environment. Does not wait for the window.
+# environment. The system's language is Japanese unless an argument says LANG=...
+# otherwise, so that the screens are the Japanese pictures. Does not wait for the window.
 launch_game() {
-    (cd "${GAME_FOLDER:-$DATA}" && exec env HOSHIMI_LOCK_FILE="$WORK/lock" SDL_AUDIODRIVER=disk \
+    (cd "${GAME_FOLDER:-$DATA}" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES \
+        LANG=ja_JP.UTF-8 HOSHIMI_LOCK_FILE="$WORK/lock" SDL_AUDIODRIVER=disk \
         SDL_DISKAUDIOFILE="$WORK/audio.raw" "$@" "$GAME" "${GAME_ARGS[@]}") \
         >"$WORK/game.out" 2>"$WORK/game.err" &
     game_pid=$!
@@ -189,6 +191,12 @@ declare -A SCREEN_AREAS=(
     [night]="Graph/Back.png 0 0 640 300"
     [good]="Graph/Congrats/goodend.png 0 160 640 230"
     [bad]="Graph/Congrats/badend2.png 0 160 640 230"
+    # In English: the title's name and line under it, which the stars cross but hardly
+    # cover, and the two pages whole.
+    [title_en]="locale/en/Graph/Title/タイトル仮がめん.png 0 40 640 200"
+    [instructions1_en]="locale/en/Graph/Title/操作説明1.PNG 0 0 640 480"
+    [instructions2_en]="locale/en/Graph/Title/操作説明2.PNG 0 0 640 480"
+    [title_ja]="Graph/Title/タイトル仮がめん.png 0 40 640 200"
 )
 
 # True when the screenshot shows the screen named.

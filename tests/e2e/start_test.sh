@@ -14,9 +14,11 @@ note "window DxLib, $geometry"
 title="$DATA/Graph/Title/タイトル仮がめん.png"
 wait_for_screen title 10
 title_seen_at=$screen_seen_at
-# Pictures first, judged afterwards, so that many fit in the second after the title showed.
+# Pictures first, judged afterwards, so that many fit in the second after the title showed;
+# at least three, so that a loaded machine whose one picture takes a second still sees
+# stars come.
 shots=0
-while holds "$(now) - $title_seen_at < 1.0"; do
+while [ "$shots" -lt 3 ] || holds "$(now) - $title_seen_at < 1.0"; do
     shots=$((shots + 1))
     shot "start-$shots"
 done
@@ -26,7 +28,7 @@ for i in $(seq "$shots"); do
     star_pixels=$((star_pixels + changed))
 done
 [ "$star_pixels" -gt 10 ] || fail "no stars over the title picture in the top band in $shots pictures"
-note "$star_pixels pixels of stars in the top band, over $shots pictures within a second"
+note "$star_pixels pixels of stars in the top band, over $shots pictures"
 
 # Below the stars' band the screen is the title picture itself, and it is not black.
 below=$(changed_pixels "$WORK/title.miff" "$title" 0 380 640 100 12)

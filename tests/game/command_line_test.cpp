@@ -12,6 +12,7 @@ struct CommandLineCase {
     CommandLineAction action;
     StartingMode startingMode;
     const char* unknownWord;
+    const char* language = "";
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* out) {
@@ -37,6 +38,28 @@ const CommandLineCase kCases[] = {
     {"plain_word", {"night"}, Action::kRefuse, Mode::kAsLastTime, "night"},
     {"empty_word", {""}, Action::kRefuse, Mode::kAsLastTime, ""},
     {"option_with_value", {"--fullscreen=1"}, Action::kRefuse, Mode::kAsLastTime, "--fullscreen=1"},
+    {"language", {"--language", "en"}, Action::kPlay, Mode::kAsLastTime, "", "en"},
+    {"language_joined", {"--language=ja"}, Action::kPlay, Mode::kAsLastTime, "", "ja"},
+    {"last_language_counts",
+     {"--language=ja", "--windowed", "--language", "en"},
+     Action::kPlay,
+     Mode::kWindowed,
+     "",
+     "en"},
+    {"language_unknown", {"--language", "xx"}, Action::kRefuse, Mode::kAsLastTime, "xx"},
+    {"language_region_refused", {"--language=en_US"}, Action::kRefuse, Mode::kAsLastTime, "en_US"},
+    {"language_empty", {"--language="}, Action::kRefuse, Mode::kAsLastTime, ""},
+    {"language_missing", {"--language"}, Action::kRefuse, Mode::kAsLastTime, "--language"},
+    {"language_prefix_is_no_option",
+     {"--languages=en"},
+     Action::kRefuse,
+     Mode::kAsLastTime,
+     "--languages=en"},
+    {"help_over_bad_language",
+     {"--language", "xx", "--help"},
+     Action::kShowHelp,
+     Mode::kAsLastTime,
+     "xx"},
 };
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
@@ -49,6 +72,9 @@ TEST_P(CommandLineTest, ReadsTheWords) {
     EXPECT_EQ(read.action, c.action);
     EXPECT_EQ(read.startingMode, c.startingMode);
     EXPECT_EQ(read.unknownWord, c.unknownWord);
+    EXPECT_EQ(read.language, c.language);
+    EXPECT_EQ(read.refusal.empty(),
+              std::string(c.unknownWord).empty() && c.action != Action::kRefuse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, CommandLineTest, testing::ValuesIn(kCases),
@@ -56,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(Words, CommandLineTest, testing::ValuesIn(kCases),
 
 TEST(CommandLineUsageTest, NamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--fullscreen", "--windowed", "--help", "--version"}) {
+    for (const char* option :
+         {"--fullscreen", "--windowed", "--language en|ja", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

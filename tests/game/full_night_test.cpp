@@ -4,39 +4,10 @@
 #include "game/affection_level.h"
 #include "platform/platform.h"
 #include "shell/game_main.h"
+#include "tests/game/night_scripts.h"
 #include "tests/game/recorded_calls.h"
 
 namespace {
-
-// Enter held from the start finishes the title in frame 183; the night's frame f is then
-// drawn in frame 184 + f for as long as no Enter moves the night forward.
-constexpr int kNightBegins = 184;
-
-// A night of sensible, cool and sensible replies, then silence: 2 + 1 + 1 + 1 + 1 is 6,
-// and from then on she comes closer while he walks left; they meet at frame 5529. Enter
-// then leaves the ending, and the script runs out before the new title's third page.
-KeyScript GoodNight() {
-    constexpr int kLength = 5950;
-    Keys keys(kLength);
-    keys.Hold(kKeyEnter, 0, kNightBegins - 1);
-    auto night = [](int frame) { return kNightBegins + frame; };
-    keys.Hold(kKeyUp, night(180), night(360));
-    keys.Hold(kKeyLeft, night(1320), night(1500));
-    keys.Hold(kKeyUp, night(2520), night(2700));
-    keys.Hold(kKeyLeft, night(4141), night(4799));
-    keys.Hold(kKeyLeft, night(5341), night(5699));
-    keys.Hold(kKeyEnter, night(5400), kLength - 1);
-    return keys.Build();
-}
-
-// No key all night: the sun rises on them at frame 7200.
-KeyScript BadNight() {
-    constexpr int kLength = 7600;
-    return Keys(kLength)
-        .Hold(kKeyEnter, 0, kNightBegins - 1)
-        .Hold(kKeyEnter, kNightBegins + 6600, kLength - 1)
-        .Build();
-}
 
 // The handles loaded and not yet released before the call at this index.
 std::set<int> LiveBefore(const std::vector<Call>& calls, std::size_t end) {

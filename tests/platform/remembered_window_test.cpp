@@ -23,6 +23,7 @@ struct ParseCase {
     int width;
     int height;
     bool fullscreen;
+    const char* language = "";
 };
 
 void PrintTo(const ParseCase& c, std::ostream* out) {
@@ -47,6 +48,17 @@ const ParseCase kParseCases[] = {
     {"no_equals", "width 800\nheight=600\nfullscreen=no\n", false, 640, 480, false},
     {"binary", "\x89PNG\r\n\x1a\n\x00\x00", false, 640, 480, false},
     {"cut_short", "width=800\nheight=6", false, 640, 480, false},
+    {"language", "width=800\nheight=600\nfullscreen=no\nlanguage=en\n", true, 800, 600, false,
+     "en"},
+    {"language_first", "language = ja\nwidth=800\nheight=600\nfullscreen=no\n", true, 800, 600,
+     false, "ja"},
+    {"language_not_letters", "width=800\nheight=600\nfullscreen=no\nlanguage=e1\n", false, 640, 480,
+     false},
+    {"language_capitals", "width=800\nheight=600\nfullscreen=no\nlanguage=EN\n", false, 640, 480,
+     false},
+    {"language_too_long", "width=800\nheight=600\nfullscreen=no\nlanguage=english\n", false, 640,
+     480, false},
+    {"language_empty", "width=800\nheight=600\nfullscreen=no\nlanguage=\n", false, 640, 480, false},
 };
 
 class ParseTest : public testing::TestWithParam<ParseCase> {};
@@ -60,6 +72,7 @@ TEST_P(ParseTest, ReadsOrRefusesTheText) {
     EXPECT_EQ(window.width, c.width);
     EXPECT_EQ(window.height, c.height);
     EXPECT_EQ(window.fullscreen, c.fullscreen);
+    EXPECT_EQ(window.language, c.language);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseTest, testing::ValuesIn(kParseCases),
@@ -67,14 +80,20 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseTest, testing::ValuesIn(kParseCases),
 
 TEST(RememberedWindowTest, WhatIsWrittenReadsBackTheSame) {
     for (const RememberedWindow& written :
-         {RememberedWindow{640, 480, false}, RememberedWindow{1920, 1080, true}}) {
-        RememberedWindow read{1, 1, !written.fullscreen};
+         {RememberedWindow{640, 480, false, ""}, RememberedWindow{1920, 1080, true, "en"}}) {
+        RememberedWindow read{1, 1, !written.fullscreen, "xx"};
         std::string reason;
         ASSERT_TRUE(ParseRememberedWindow(FormatRememberedWindow(written), read, reason)) << reason;
         EXPECT_EQ(read.width, written.width);
         EXPECT_EQ(read.height, written.height);
         EXPECT_EQ(read.fullscreen, written.fullscreen);
+        EXPECT_EQ(read.language, written.language);
     }
+}
+
+TEST(RememberedWindowTest, NoLanguageChosenWritesTheFileAsBefore) {
+    EXPECT_EQ(FormatRememberedWindow(RememberedWindow{800, 600, false, ""}).find("language"),
+              std::string::npos);
 }
 
 struct ClampCase {

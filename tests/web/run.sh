@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser version's tests: the game's unit tests built with Emscripten and run under
 # Node, checked against the native run; then the packaged page played in Debian's headless
-# Chromium (play.test.mjs, trouble.test.mjs) through Node's own test runner.
+# Chromium (play.test.mjs, trouble.test.mjs, language.test.mjs) through Node's own test runner.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -32,4 +32,5 @@ echo "web-tests: installing the test's npm packages"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 echo "web-tests: the page in headless Chromium"
 HOSHIMI_WEB_PAGE="$page" HOSHIMI_DATA="$PWD/$build_dir/data" \
-  node --test --test-reporter=tap tests/web/play.test.mjs tests/web/trouble.test.mjs
+  node --test --test-reporter=tap tests/web/play.test.mjs tests/web/trouble.test.mjs \
+    tests/web/language.test.mjs

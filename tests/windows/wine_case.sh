@@ -2,6 +2,7 @@
 # One check of the unpacked Windows zip under Wine, in an X server of its own, driven by
 # xdotool with the helpers of the Linux end-to-end tests. wine_test.sh runs every case.
 #   start     - the window "DxLib" at 640x480 with the title drawn; Escape ends with 0
+#   english   - an English Windows (LANG under Wine): the title in English
 #   night     - Enter into the night: the sky, both figures and the affection label
 #   good      - a good night to "Congratulations!"
 #   second    - a second copy shows its message box, writes its line, ends with -1
@@ -43,6 +44,13 @@ start)
     note "window DxLib $geometry, the title drawn (mean colour $r $g $b)"
     quit_with_escape
     note "Escape ended the game with 0"
+    ;;
+english)
+    start_x_server
+    start_game LANG=en_US.UTF-8
+    wait_for_screen title_en 20
+    note "an English Windows shows the English title"
+    quit_with_escape
     ;;
 night)
     start_x_server

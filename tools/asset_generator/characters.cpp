@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "common/cell_strips.h"
+
 namespace {
 
 // Every figure is drawn facing right (or the player) in a 14-column grid and then
 // given a one-pixel outline; left-facing cells are mirror images.
 constexpr int kGridWidth = 14;
-constexpr int kCellSize = 32;
+constexpr int kCellSize = kWalkerCellSize;
 constexpr int kGridLeft = 9;
 
 using Rows = std::vector<const char*>;
@@ -199,7 +201,7 @@ Canvas SingleCell(const Rows& rows, Color (*palette)(char)) {
 
 Canvas BoySheet(Facing facing) {
     bool mirrored = facing == Facing::kLeft;
-    Canvas sheet(kCellSize * 4, kCellSize);
+    Canvas sheet(kCellSize * kBoyCellCount, kCellSize);
     // Arms swing against the legs: the near arm goes back while the near leg goes forward.
     PaintFigure(sheet, 0, Join({kBoyHeadSide, kBoyArmBack, kBoyLegsNearForward}), BoyColor,
                 mirrored);
@@ -212,7 +214,7 @@ Canvas BoySheet(Facing facing) {
 }
 
 Canvas GirlSheet(Facing facing) {
-    Canvas sheet(kCellSize * 2, kCellSize);
+    Canvas sheet(kCellSize * kGirlCellCount, kCellSize);
     PaintFigure(sheet, 0, kGirlWalking, GirlColor, facing == Facing::kLeft);
     PaintFigure(sheet, 1, kGirlFront, GirlColor, false);
     return sheet;

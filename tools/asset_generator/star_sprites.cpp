@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/cell_strips.h"
 #include "tools/asset_generator/drawing.h"
 
 namespace {
@@ -15,7 +16,7 @@ struct TwinkleCell {
 };
 
 // Faint, brighter, brightest, then on its way out again.
-constexpr TwinkleCell kTwinkle[4] = {
+constexpr TwinkleCell kTwinkle[kStarCellCount] = {
     {2.0f, 0.18f, 0.8f, 0.0f, 0.55f},
     {2.6f, 0.28f, 1.0f, 4.0f, 0.85f},
     {3.4f, 0.45f, 1.3f, 7.5f, 1.0f},
@@ -25,11 +26,11 @@ constexpr TwinkleCell kTwinkle[4] = {
 }  // namespace
 
 Canvas PaintStarTwinkle() {
-    Canvas strip(64, 16);
+    Canvas strip(kStarCellSize * kStarCellCount, kStarCellSize);
     const Color tint = Rgb(236, 242, 255);
-    for (int cell = 0; cell < 4; ++cell) {
+    for (int cell = 0; cell < kStarCellCount; ++cell) {
         const TwinkleCell& look = kTwinkle[cell];
-        Canvas canvas(16, 16);
+        Canvas canvas(kStarCellSize, kStarCellSize);
         // Centred on a pixel, so that the rays are one crisp pixel wide.
         PaintSoftDot(canvas, 7.5f, 7.5f, look.glowRadius, Rgb(150, 180, 255), look.glowOpacity);
         if (look.rayLength > 0) {
@@ -37,15 +38,15 @@ Canvas PaintStarTwinkle() {
         } else {
             PaintSoftDot(canvas, 7.5f, 7.5f, look.coreRadius, tint, look.opacity);
         }
-        strip.Paste(canvas, cell * 16, 0);
+        strip.Paste(canvas, cell * kStarCellSize, 0);
     }
     return strip;
 }
 
 Canvas PaintShootingStar() {
-    Canvas strip(512, 64);
-    for (int cell = 0; cell < 8; ++cell) {
-        Canvas canvas(64, 64);
+    Canvas strip(kShootingStarCellSize * kShootingStarCellCount, kShootingStarCellSize);
+    for (int cell = 0; cell < kShootingStarCellCount; ++cell) {
+        Canvas canvas(kShootingStarCellSize, kShootingStarCellSize);
         // From the top right to the bottom left, across the cell.
         float t = 0.18f + 0.68f * cell / 7.0f;
         float headX = 56 - 48 * t;
@@ -58,7 +59,7 @@ Canvas PaintShootingStar() {
         PaintLine(canvas, headX, headY, tailX, tailY, 1.4f, Rgb(235, 240, 255), 0.95f * fade, 0);
         PaintSoftDot(canvas, headX, headY, 3.0f, Rgb(170, 200, 255), 0.35f * fade);
         PaintSoftDot(canvas, headX, headY, 1.1f, Rgb(255, 255, 255), fade);
-        strip.Paste(canvas, cell * 64, 0);
+        strip.Paste(canvas, cell * kShootingStarCellSize, 0);
     }
     return strip;
 }

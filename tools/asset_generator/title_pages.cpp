@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/night_rules.h"
+#include "platform/language/catalogs.h"
 #include "tools/asset_generator/characters.h"
 #include "tools/asset_generator/drawing.h"
 #include "tools/asset_generator/ground.h"
@@ -21,15 +22,25 @@ const Color kPromptText = Rgb(255, 238, 196);
 const Color kPromptGlow = Rgb(255, 190, 110, 0.6f);
 const Color kHintText = Rgb(255, 222, 160);
 
+// The largest size up to `size` at which the text fits `room` pixels: a translation may
+// run longer than the Japanese it stands for.
+int FittedSize(TextPainter& text, const std::string& line, int size, int room) {
+    while (size > 10 && text.MeasureWidth(line, size) > room) {
+        --size;
+    }
+    return size;
+}
+
 float TitleHillY(float x) {
     float d = (x - 440) / 250;
     return 404 + d * d * 95 + 1.2f * std::sin(x * 0.07f);
 }
 
 void PaintPrompt(Canvas& canvas, TextPainter& text, const std::string& prompt, int y) {
-    int width = text.MeasureWidth(prompt, 22);
-    PaintGlowingText(canvas, text, prompt, 22, kWidth / 2 - width / 2, y, kPromptText, kPromptGlow,
-                     4);
+    int size = FittedSize(text, prompt, 22, 520);
+    int width = text.MeasureWidth(prompt, size);
+    PaintGlowingText(canvas, text, prompt, size, kWidth / 2 - width / 2, y, kPromptText,
+                     kPromptGlow, 4);
 }
 
 // The page behind the instructions: the night, with a framed panel over it.
@@ -44,9 +55,10 @@ Canvas PaintPageBackground(TextPainter& text, const std::string& heading,
     PaintRoundedRect(page, 28, 24, 612, 456, 16, Rgb(8, 12, 34, 0.84f));
     PaintRoundedFrame(page, 28, 24, 612, 456, 16, 1.5f, Rgb(214, 190, 130, 0.85f));
     PaintRoundedFrame(page, 34, 30, 606, 450, 12, 1.0f, Rgb(214, 190, 130, 0.25f));
-    int headingWidth = text.MeasureWidth(heading, 30);
-    PaintGlowingText(page, text, heading, 30, kWidth / 2 - headingWidth / 2, 44, Rgb(250, 246, 232),
-                     Rgb(120, 150, 255, 0.8f), 5);
+    int headingSize = FittedSize(text, heading, 30, 400);
+    int headingWidth = text.MeasureWidth(heading, headingSize);
+    PaintGlowingText(page, text, heading, headingSize, kWidth / 2 - headingWidth / 2, 44,
+                     Rgb(250, 246, 232), Rgb(120, 150, 255, 0.8f), 5);
     PaintShadowedText(page, text, pageNumber, 16, 556, 52, Rgb(170, 176, 210));
     PaintLine(page, 120, 90, 520, 90, 1.0f, Rgb(214, 190, 130), 0.5f, 0.5f);
     PaintSparkle(page, kWidth / 2 - headingWidth / 2 - 22, 60, 1.0f, 6, Rgb(255, 240, 200), 0.9f);
@@ -77,7 +89,17 @@ int PaintKeyRow(Canvas& canvas, TextPainter& text, const std::vector<std::string
 
 }  // namespace
 
-Canvas PaintTitle(TextPainter& text) {
+std::string PageWords::operator()(const std::string& japanese) const {
+    const char* translated = TranslatedText(language_, japanese.c_str(), kTitlePagesContext);
+    return translated != nullptr ? translated : japanese;
+}
+
+std::string PageWords::GameText(const std::string& japanese) const {
+    const char* translated = TranslatedText(language_, japanese.c_str());
+    return translated != nullptr ? translated : japanese;
+}
+
+Canvas PaintTitle(TextPainter& text, const PageWords& words) {
     NightSkyLook look;
     look.seed = 21;
     look.starCount = 280;
@@ -97,35 +119,43 @@ Canvas PaintTitle(TextPainter& text) {
     title.Paste(girl, 400, static_cast<int>(TitleHillY(432)) - 62);
     title.Paste(boy, 436, static_cast<int>(TitleHillY(468)) - 62);
 
-    const std::string name = "星見の夜";
-    int nameWidth = text.MeasureWidth(name, 76);
-    PaintGlowingText(title, text, name, 76, kWidth / 2 - nameWidth / 2, 64, Rgb(252, 248, 232),
-                     Rgb(110, 140, 255, 0.95f), 9);
+    const std::string name = words("星見の夜");
+    int nameSize = FittedSize(text, name, 76, 540);
+    int nameWidth = text.MeasureWidth(name, nameSize);
+    PaintGlowingText(title, text, name, nameSize, kWidth / 2 - nameWidth / 2, 64,
+                     Rgb(252, 248, 232), Rgb(110, 140, 255, 0.95f), 9);
     PaintSparkle(title, kWidth / 2 + nameWidth / 2 + 10, 70, 1.2f, 9, Rgb(255, 246, 210), 1.0f);
-    const std::string subtitle = "日の出まで、あと二分";
-    int subtitleWidth = text.MeasureWidth(subtitle, 24);
-    PaintGlowingText(title, text, subtitle, 24, kWidth / 2 - subtitleWidth / 2, 170,
+    const std::string subtitle = words("日の出まで、あと二分");
+    int subtitleSize = FittedSize(text, subtitle, 24, 560);
+    int subtitleWidth = text.MeasureWidth(subtitle, subtitleSize);
+    PaintGlowingText(title, text, subtitle, subtitleSize, kWidth / 2 - subtitleWidth / 2, 170,
                      Rgb(210, 218, 246), Rgb(60, 80, 180, 0.7f), 4);
     PaintLine(title, 250, 160, 390, 160, 1.0f, Rgb(200, 210, 250), 0.0f, 0.0f);
     PaintLine(title, 230, 162, 320, 162, 1.0f, Rgb(200, 210, 250), 0.0f, 0.6f);
     PaintLine(title, 320, 162, 410, 162, 1.0f, Rgb(200, 210, 250), 0.6f, 0.0f);
-    PaintPrompt(title, text, "Enterキーでスタート", 428);
+    PaintPrompt(title, text, words("Enterキーでスタート"), 428);
     return title;
 }
 
-Canvas PaintStoryPage(TextPainter& text) {
-    Canvas page = PaintPageBackground(text, "ものがたり", "1 / 2");
+Canvas PaintStoryPage(TextPainter& text, const PageWords& words) {
+    Canvas page = PaintPageBackground(text, words("ものがたり"), "1 / 2");
+    // The goal names the mood that wins her, as the night shows it.
+    std::string goal = words("会えたときに「%s」以上なら……？");
+    const std::size_t slot = goal.find("%s");
+    if (slot != std::string::npos) {
+        goal.replace(slot, 2, words.GameText(affectionLabels[kGoodEndingLevel - 1].text));
+    }
     const std::vector<std::string> lines = {
-        "町のあかりをはなれて、ふたりで星を見に来た夜。",
-        "日の出まで、あと二分。",
-        "日がのぼる前に、彼女のところまで歩いていこう。",
-        "夜のあいだに六回、ふたりの会話があります。",
-        "彼女の気持ちは、画面の右下のことばでわかります。",
-        "会えたときに「" + std::string(affectionLabels[kGoodEndingLevel - 1].text) +
-            "」以上なら……？",
+        words("町のあかりをはなれて、ふたりで星を見に来た夜。"),
+        words("日の出まで、あと二分。"),
+        words("日がのぼる前に、彼女のところまで歩いていこう。"),
+        words("夜のあいだに六回、ふたりの会話があります。"),
+        words("彼女の気持ちは、画面の右下のことばでわかります。"),
+        goal,
     };
     for (size_t i = 0; i < lines.size(); ++i) {
-        PaintShadowedText(page, text, lines[i], 20, 66, 106 + static_cast<int>(i) * 31, kPageText);
+        PaintShadowedText(page, text, lines[i], FittedSize(text, lines[i], 20, 536), 66,
+                          106 + static_cast<int>(i) * 31, kPageText);
     }
     // A small picture of the night: she waits, he walks to her.
     PaintRoundedRect(page, 60, 300, 300, 398, 10, Rgb(20, 28, 62));
@@ -137,24 +167,28 @@ Canvas PaintStoryPage(TextPainter& text) {
         PaintSoftDot(page, 160 + dot * 10, 350, 1.0f, Rgb(255, 230, 170), 0.9f);
     }
 
-    PaintShadowedText(page, text, "彼女の気持ち", 16, 330, 300, Rgb(200, 204, 230));
+    PaintShadowedText(page, text, words("彼女の気持ち"), 16, 330, 300, Rgb(200, 204, 230));
     // Two columns of three, the lowest label that wins her heart framed.
     auto labelX = [](int i) { return 336 + (i / 3) * 130; };
     auto labelY = [](int i) { return 324 + (i % 3) * 24; };
     for (int i = 0; i < 6; ++i) {
         const AffectionLabel& label = affectionLabels[i];
-        PaintShadowedText(page, text, label.text, 16, labelX(i), labelY(i),
+        const std::string shown = words.GameText(label.text);
+        PaintShadowedText(page, text, shown, FittedSize(text, shown, 16, 120), labelX(i), labelY(i),
                           Rgb(label.red, label.green, label.blue));
     }
     const int good = kGoodEndingLevel - 1;
-    PaintRoundedFrame(page, labelX(good) - 6, labelY(good) - 4, labelX(good) + 102,
-                      labelY(good) + 20, 6, 1.2f, Rgb(120, 255, 140, 0.8f));
-    PaintPrompt(page, text, "Enterキーで次へ", 414);
+    const std::string goodLabel = words.GameText(affectionLabels[good].text);
+    const int goodWidth = text.MeasureWidth(goodLabel, FittedSize(text, goodLabel, 16, 120));
+    PaintRoundedFrame(page, labelX(good) - 6, labelY(good) - 4,
+                      labelX(good) + std::max(102, goodWidth + 8), labelY(good) + 20, 6, 1.2f,
+                      Rgb(120, 255, 140, 0.8f));
+    PaintPrompt(page, text, words("Enterキーで次へ"), 414);
     return page;
 }
 
-Canvas PaintControlsPage(TextPainter& text) {
-    Canvas page = PaintPageBackground(text, "あそびかた", "2 / 2");
+Canvas PaintControlsPage(TextPainter& text, const PageWords& words) {
+    Canvas page = PaintPageBackground(text, words("あそびかた"), "2 / 2");
     struct Row {
         std::vector<std::string> keys;
         const char* meaning;
@@ -168,13 +202,19 @@ Canvas PaintControlsPage(TextPainter& text) {
     for (int i = 0; i < 4; ++i) {
         int y = 110 + i * 46;
         PaintKeyRow(page, text, rows[i].keys, 80, y);
-        PaintShadowedText(page, text, rows[i].meaning, 20, 270, y + 4, kPageText);
+        const std::string meaning = words(rows[i].meaning);
+        PaintShadowedText(page, text, meaning, FittedSize(text, meaning, 20, 330), 270, y + 4,
+                          kPageText);
     }
     PaintLine(page, 120, 300, 520, 300, 1.0f, Rgb(214, 190, 130), 0.0f, 0.0f);
-    PaintShadowedText(page, text, "ヒント：彼女からはなれて歩くと、がっかりされます。", 18, 70, 312,
-                      kHintText);
-    PaintShadowedText(page, text, "ヒント：遠くへ行きすぎると、夜はそこでおしまい。", 18, 70, 344,
-                      kHintText);
-    PaintPrompt(page, text, "Enterキーでスタート", 414);
+    int hintY = 312;
+    for (const char* hint : {"ヒント：彼女からはなれて歩くと、がっかりされます。",
+                             "ヒント：遠くへ行きすぎると、夜はそこでおしまい。"}) {
+        const std::string shown = words(hint);
+        PaintShadowedText(page, text, shown, FittedSize(text, shown, 18, 536), 70, hintY,
+                          kHintText);
+        hintY += 32;
+    }
+    PaintPrompt(page, text, words("Enterキーでスタート"), 414);
     return page;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/sdl/handle_table.h"
+#include "platform/sdl/language/language_internal.h"
 #include "platform/sdl/load_failures.h"
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/pictures/png_check.h"
@@ -163,8 +164,7 @@ std::shared_ptr<PictureTextures> MakeTextures(SDL_Surface* surface, const std::s
 
 // Loads a file as pictures of the given areas (an empty area: the whole file), each
 // examined; false when it cannot.
-bool LoadAreas(const char* path, std::vector<Picture>& areas) {
-    const std::string utf8Path = Cp932ToUtf8(path);
+bool LoadAreasFrom(const std::string& utf8Path, std::vector<Picture>& areas) {
     SurfacePointer surface = LoadSurface(utf8Path);
     if (!surface) {
         return false;
@@ -190,6 +190,21 @@ bool LoadAreas(const char* path, std::vector<Picture>& areas) {
         picture.textures = textures;
     }
     return true;
+}
+
+// The picture in the language shown where it has its own copy; the Japanese one where
+// it has none, or where that copy does not load.
+bool LoadAreas(const char* path, std::vector<Picture>& areas) {
+    const std::string shownPath = ShownPicturePath(path);
+    const std::string japanesePath = Cp932ToUtf8(path);
+    if (shownPath != japanesePath) {
+        std::vector<Picture> attempt = areas;
+        if (LoadAreasFrom(shownPath, attempt)) {
+            areas = std::move(attempt);
+            return true;
+        }
+    }
+    return LoadAreasFrom(japanesePath, areas);
 }
 
 }  // namespace

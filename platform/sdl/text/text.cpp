@@ -1,10 +1,12 @@
-// Drawing and measuring CP932 text, one cached texture per line.
+// Drawing and measuring the game's CP932 texts, or their translations into the language
+// shown, one cached texture per line.
 #include "platform/text.h"
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 
+#include "platform/sdl/language/language_internal.h"
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/text/text_internal.h"
@@ -45,22 +47,17 @@ void DrawLine(int x, int y, int fontHandle, const Font& font, const std::string&
     SDL_RenderCopy(gScreen.renderer, rendered.texture, nullptr, &destination);
 }
 
-}  // namespace
-
-int DrawStringWithFont(int x, int y, const char* text, unsigned int color, int font, unsigned int,
-                       int) {
+int DrawShownText(int x, int y, const std::string& utf8, unsigned int color, int font) {
     const Font* found = FindFont(font);
-    if (!PlatformIsRunning() || found == nullptr || text == nullptr) {
+    if (!PlatformIsRunning() || found == nullptr) {
         return -1;
     }
-    // Byte 10 never occurs inside a CP932 double-byte character, so splitting on it is safe.
-    const char* lineStart = text;
+    std::size_t lineStart = 0;
     int lineY = y;
     while (true) {
-        const char* lineEnd = std::strchr(lineStart, '\n');
-        const std::size_t length = lineEnd ? lineEnd - lineStart : std::strlen(lineStart);
-        DrawLine(x, lineY, font, *found, std::string(lineStart, length), color);
-        if (lineEnd == nullptr) {
+        const std::size_t lineEnd = utf8.find('\n', lineStart);
+        DrawLine(x, lineY, font, *found, utf8.substr(lineStart, lineEnd - lineStart), color);
+        if (lineEnd == std::string::npos) {
             break;
         }
         lineStart = lineEnd + 1;
@@ -69,15 +66,27 @@ int DrawStringWithFont(int x, int y, const char* text, unsigned int color, int f
     return 0;
 }
 
+}  // namespace
+
+int DrawStringWithFont(int x, int y, const char* text, unsigned int color, int font, unsigned int,
+                       int) {
+    if (text == nullptr) {
+        return -1;
+    }
+    // Byte 10 never occurs inside a CP932 double-byte character, so the converted text
+    // keeps the game's line feeds.
+    return DrawShownText(x, y, ShownText(text), color, font);
+}
+
 int GetStringWidthWithFont(const char* text, int length, int font, int) {
     const Font* found = FindFont(font);
     if (found == nullptr || text == nullptr || length <= 0) {
         return found ? 0 : -1;
     }
     const std::size_t available = strnlen(text, static_cast<std::size_t>(length));
-    std::string bytes(text, WholeCharacterBytes(text, available));
-    std::erase(bytes, '\n');
-    const std::string utf8 = Cp932ToUtf8(bytes.data(), bytes.size());
+    const std::string bytes(text, WholeCharacterBytes(text, available));
+    std::string utf8 = ShownText(bytes.c_str());
+    std::erase(utf8, '\n');
     int width = 0;
     if (!utf8.empty() && TTF_SizeUTF8(found->font, utf8.c_str(), &width, nullptr) != 0) {
         return -1;
@@ -89,10 +98,14 @@ int DrawFormattedText(int x, int y, unsigned int color, const char* format, ...)
     if (!PlatformIsRunning() || format == nullptr) {
         return -1;
     }
+    // A translated format is UTF-8 already, its conversions the original's (the catalogs
+    // are checked for that when the game is built).
+    const char* translated = ShownTranslation(format);
     char text[kFormattedTextBytes];
     va_list arguments;
     va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
+    std::vsnprintf(text, sizeof text, translated != nullptr ? translated : format, arguments);
     va_end(arguments);
-    return DrawStringWithFont(x, y, text, color, DefaultFontHandle(), 0, 0);
+    return DrawShownText(x, y, translated != nullptr ? std::string(text) : Cp932ToUtf8(text), color,
+                         DefaultFontHandle());
 }

@@ -25,9 +25,8 @@ void Destroy(const CachedLine& entry) {
     }
 }
 
-RenderedLine Render(const Font& font, const std::string& cp932Line) {
+RenderedLine Render(const Font& font, const std::string& utf8) {
     RenderedLine line;
-    const std::string utf8 = Cp932ToUtf8(cp932Line.data(), cp932Line.size());
     if (utf8.empty()) {
         return line;
     }
@@ -50,13 +49,13 @@ RenderedLine Render(const Font& font, const std::string& cp932Line) {
 
 }  // namespace
 
-RenderedLine RenderLine(int fontHandle, const Font& font, const std::string& cp932Line) {
-    Key key{fontHandle, cp932Line};
+RenderedLine RenderLine(int fontHandle, const Font& font, const std::string& utf8Line) {
+    Key key{fontHandle, utf8Line};
     if (auto known = entryByKey.find(key); known != entryByKey.end()) {
         gCachedLines.splice(gCachedLines.begin(), gCachedLines, known->second);
         return known->second->line;
     }
-    const RenderedLine line = Render(font, cp932Line);
+    const RenderedLine line = Render(font, utf8Line);
     if (line.texture == nullptr) {
         return line;
     }

@@ -30,14 +30,14 @@ struct RenderedLine {
 };
 
 struct CachedLine {
-    std::pair<int, std::string> key;  // font handle and CP932 text
+    std::pair<int, std::string> key;  // font handle and UTF-8 text
     RenderedLine line;
 };
 // Most recently used first.
 extern std::list<CachedLine> gCachedLines;
 
-// A line of CP932 text drawn in white, cached; null texture for an empty line or a failure.
-RenderedLine RenderLine(int fontHandle, const Font& font, const std::string& cp932Line);
+// A line of UTF-8 text drawn in white, cached; null texture for an empty line or a failure.
+RenderedLine RenderLine(int fontHandle, const Font& font, const std::string& utf8Line);
 void ForgetRenderedLines(int fontHandle);
 void ForgetAllRenderedLines();
 

@@ -9,6 +9,7 @@
 #include "platform/remembered_window.h"
 #include "platform/sdl/audio/audio_internal.h"
 #include "platform/sdl/input/input_internal.h"
+#include "platform/sdl/language/language_internal.h"
 #include "platform/sdl/pacing/frame_pacing.h"
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/screen.h"
@@ -71,6 +72,7 @@ bool CreateScreen() {
     gScreen.height = requestedHeight;
     // The back screen keeps the game's size; only the window takes the remembered one.
     const RememberedWindow remembered = RecallWindow(requestedWidth, requestedHeight);
+    ChooseShownLanguage(remembered.language);
     gScreen.window = SDL_CreateWindow(
         "DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, remembered.width,
         remembered.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -143,6 +145,10 @@ int InitializePlatform() {
     ClearScreen();
     ChooseFramePacing();
     StartWatchingWindow();
+    // Kept at once: the choice holds for the next run even if this one ends badly.
+    if (LanguageNewlyChosen()) {
+        SaveWindowNow();
+    }
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "platform/remembered_window.h"
+#include "platform/sdl/language/language_internal.h"
 #include "platform/sdl/window/window_internal.h"
 #include "platform/system/messages.h"
 #include "platform/system/settings_files.h"
@@ -30,6 +31,7 @@ RememberedWindow WindowNow() {
     RememberedWindow window;
     window.fullscreen = InFullscreen();
     GetWindowedSize(window.width, window.height);
+    window.language = LanguageToRemember();
     return window;
 }
 

@@ -18,14 +18,22 @@ function countAnimationFrames() {
     });
 }
 
+// The browser's languages as the page reads them, most wanted first.
+function setBrowserLanguages(languages) {
+  Object.defineProperty(navigator, "languages", { get: () => languages });
+  Object.defineProperty(navigator, "language", { get: () => languages[0] });
+}
+
 // Opens the page. `query` becomes the game's environment; `prepare` runs in the page before
-// its own scripts.
-export async function openGame(browser, url, { query = "", prepare } = {}) {
+// its own scripts; `languages` are the browser's, Japanese unless a test says otherwise, so
+// that the screens are the Japanese pictures.
+export async function openGame(browser, url, { query = "", prepare, languages = ["ja-JP", "ja"] } = {}) {
   const page = await browser.newPage();
   await page.setViewport(kViewport);
   const game = { page, pageErrors: [], consoleLines: [] };
   page.on("pageerror", (error) => game.pageErrors.push(error));
   page.on("console", (message) => game.consoleLines.push(message.text()));
+  await page.evaluateOnNewDocument(setBrowserLanguages, languages);
   await page.evaluateOnNewDocument(countAnimationFrames);
   if (prepare) {
     await page.evaluateOnNewDocument(prepare);
@@ -166,6 +174,10 @@ export const kScreens = {
   night: ["Graph/Back.png", [0, 0, 640, 300]],
   good: ["Graph/Congrats/goodend.png", [0, 160, 640, 230]],
   bad: ["Graph/Congrats/badend2.png", [0, 160, 640, 230]],
+  // The title's name and the line under it, told apart by language.
+  title_en: ["locale/en/Graph/Title/タイトル仮がめん.png", [0, 40, 640, 200]],
+  title_ja: ["Graph/Title/タイトル仮がめん.png", [0, 40, 640, 200]],
+  instructions1_en: ["locale/en/Graph/Title/操作説明1.PNG", [0, 0, 640, 480]],
 };
 
 export async function shotShows(page, name) {

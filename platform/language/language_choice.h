@@ -1,0 +1,13 @@
+// Which language a run is shown in, first match wins: the player's choice on the command
+// line, the language an earlier choice left in the settings, then the system's preferred
+// languages in their order. Free of SDL, so the ports and the tests share it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// `preferred` holds the system's locales, most wanted first, as SDL gives them ("ja",
+// "en_US", "pt-BR"); empty choices are skipped, and a choice or remembered language we do
+// not have counts as none. With nothing usable the game is shown in English.
+std::string ChooseLanguage(const std::string& chosen, const std::string& remembered,
+                           const std::vector<std::string>& preferred);

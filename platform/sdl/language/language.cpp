@@ -1,0 +1,78 @@
+// The language a run is shown in: chosen once as the platform starts, then applied to
+// every text drawn or measured and to the pictures that carry words.
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/language/catalogs.h"
+#include "platform/language/language_choice.h"
+#include "platform/sdl/language/language_internal.h"
+#include "platform/system/text_encoding.h"
+#include "platform/window.h"
+
+namespace {
+
+std::string chosenLanguage;
+std::string rememberedLanguage;
+std::string shownLanguage = kOriginalLanguage;
+
+// SDL reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG on POSIX systems, the user's
+// interface languages on Windows and navigator.languages in a browser.
+std::vector<std::string> SystemLanguages() {
+    std::vector<std::string> languages;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (locales == nullptr) {
+        return languages;
+    }
+    for (const SDL_Locale* locale = locales; locale->language != nullptr; ++locale) {
+        languages.push_back(locale->country != nullptr
+                                ? std::string(locale->language) + "_" + locale->country
+                                : std::string(locale->language));
+    }
+    SDL_free(locales);
+    return languages;
+}
+
+}  // namespace
+
+int SetLanguage(const char* language) {
+    if (language == nullptr || !IsShownLanguage(language)) {
+        return -1;
+    }
+    chosenLanguage = language;
+    return 0;
+}
+
+void ChooseShownLanguage(const std::string& remembered) {
+    rememberedLanguage = remembered;
+    shownLanguage = ChooseLanguage(chosenLanguage, rememberedLanguage, SystemLanguages());
+}
+
+std::string LanguageToRemember() {
+    return chosenLanguage.empty() ? rememberedLanguage : chosenLanguage;
+}
+
+bool LanguageNewlyChosen() {
+    return !chosenLanguage.empty() && chosenLanguage != rememberedLanguage;
+}
+
+std::string ShownText(const char* text) {
+    const char* translated = TranslatedText(shownLanguage, text);
+    return translated != nullptr ? std::string(translated) : Cp932ToUtf8(text);
+}
+
+const char* ShownTranslation(const char* text) {
+    return TranslatedText(shownLanguage, text);
+}
+
+std::string ShownPicturePath(const char* path) {
+    if (shownLanguage != kOriginalLanguage && path != nullptr) {
+        const std::string own = Cp932ToUtf8(LanguagePicturePath(shownLanguage, path).c_str());
+        if (SDL_RWops* file = SDL_RWFromFile(own.c_str(), "rb")) {
+            SDL_RWclose(file);
+            return own;
+        }
+    }
+    return Cp932ToUtf8(path);
+}
