@@ -1,5 +1,4 @@
-// Asset files on POSIX systems, read through one descriptor so the checks and the read
-// see the same file.
+// Asset files on POSIX systems.
 #include "platform/system/asset_files.h"
 
 #include <fcntl.h>
@@ -9,38 +8,39 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/asset_limits.h"
+#include "platform/posix/regular_files.h"
 
-bool ReadWholeFile(const std::string& utf8Path, std::string& bytes, std::string& reason) {
-    const int descriptor = open(utf8Path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        reason = std::strerror(errno);
-        return false;
+AssetFile::~AssetFile() {
+    if (handle_ >= 0) {
+        close(static_cast<int>(handle_));
+    }
+}
+
+bool AssetFile::Open(const std::string& utf8Path, std::string& reason) {
+    if (handle_ >= 0) {
+        close(static_cast<int>(handle_));
+        handle_ = -1;
     }
     struct stat status;
-    bool read = false;
-    if (fstat(descriptor, &status) != 0) {
-        reason = std::strerror(errno);
-    } else if (!S_ISREG(status.st_mode)) {
-        reason = "not a regular file";
-    } else if (status.st_size > kLargestAssetFile) {
-        reason = "file too large";
-    } else {
-        bytes.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            const ssize_t count = ::read(descriptor, bytes.data() + done, bytes.size() - done);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count <= 0) {
-                reason = count < 0 ? std::strerror(errno) : "file shrank while being read";
-                break;
-            }
-            done += static_cast<std::size_t>(count);
-        }
-        read = done == bytes.size();
+    const int descriptor = OpenRegularFile(utf8Path, O_RDONLY, 0, status, reason);
+    if (descriptor < 0) {
+        return false;
     }
-    close(descriptor);
-    return read;
+    handle_ = descriptor;
+    size_ = status.st_size;
+    return true;
+}
+
+std::int64_t AssetFile::ReadAt(std::int64_t offset, void* into, std::size_t count,
+                               std::string& reason) {
+    for (;;) {
+        const ssize_t read = pread(static_cast<int>(handle_), into, count, offset);
+        if (read >= 0) {
+            return read;
+        }
+        if (errno != EINTR) {
+            reason = std::strerror(errno);
+            return -1;
+        }
+    }
 }

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/posix/regular_files.h"
 #include "platform/system/messages.h"
 
 namespace {
@@ -35,9 +37,12 @@ bool AcquireInstanceLock() {
     }
     const std::string path = LockFilePath();
     // O_NOFOLLOW: in a shared /tmp, someone else's symlink must not redirect the open.
-    const int descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    struct stat status;
+    std::string reason;
+    const int descriptor =
+        OpenRegularFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, 0600, status, reason);
     if (descriptor < 0) {
-        ReportFatal("cannot open the lock file %s: %s", path.c_str(), std::strerror(errno));
+        ReportFatal("cannot open the lock file %s: %s", path.c_str(), reason.c_str());
         return false;
     }
     // The lock dies with the process, so a crashed copy never blocks the next start;

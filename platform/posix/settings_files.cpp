@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/posix/regular_files.h"
+
 namespace {
 
 // Far more than the few lines the game keeps: anything longer is not its file.
@@ -104,20 +106,13 @@ std::string SettingsFolder() {
 
 SettingsFileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& reason) {
     text.clear();
-    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) {
-        if (errno == ENOENT) {
-            return SettingsFileRead::kMissing;
-        }
-        reason = std::strerror(errno);
-        return SettingsFileRead::kUnreadable;
-    }
     struct stat status {};
+    const int descriptor = OpenRegularFile(path, O_RDONLY, 0, status, reason);
+    if (descriptor < 0) {
+        return errno == ENOENT ? SettingsFileRead::kMissing : SettingsFileRead::kUnreadable;
+    }
     SettingsFileRead result = SettingsFileRead::kRead;
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
-        reason = "not a regular file";
-        result = SettingsFileRead::kUnreadable;
-    } else if (static_cast<std::size_t>(status.st_size) > kLargestSettingsFile) {
+    if (static_cast<std::size_t>(status.st_size) > kLargestSettingsFile) {
         reason = "too large";
         result = SettingsFileRead::kUnreadable;
     } else {

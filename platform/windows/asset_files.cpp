@@ -1,78 +1,60 @@
 // Asset files on Windows, opened by their UTF-16 names so that the Japanese names work
-// whatever the system's code page, and read through one handle so the checks and the read
-// see the same file.
+// whatever the system's code page.
 #include "platform/system/asset_files.h"
 
 #include <windows.h>
 
-#include "platform/asset_limits.h"
+#include "platform/windows/regular_files.h"
 #include "platform/windows/system_errors.h"
 #include "platform/windows/wide_text.h"
 
 namespace {
 
-// Reads the open file whole; false with the reason when it is not a regular file of a
-// size the game accepts, or the read fails.
-bool ReadOpenFile(HANDLE file, std::string& bytes, std::string& reason) {
-    // Devices (CON, NUL, a pipe) open like files but are no asset.
-    if (GetFileType(file) != FILE_TYPE_DISK) {
-        reason = "not a regular file";
-        return false;
-    }
-    BY_HANDLE_FILE_INFORMATION information;
-    if (!GetFileInformationByHandle(file, &information)) {
-        reason = DescribeSystemError(GetLastError());
-        return false;
-    }
-    if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
-        reason = "not a regular file";
-        return false;
-    }
-    const std::int64_t size =
-        (static_cast<std::int64_t>(information.nFileSizeHigh) << 32) | information.nFileSizeLow;
-    if (size > kLargestAssetFile) {
-        reason = "file too large";
-        return false;
-    }
-    bytes.resize(static_cast<std::size_t>(size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        DWORD count = 0;
-        if (!ReadFile(file, bytes.data() + done, static_cast<DWORD>(bytes.size() - done), &count,
-                      nullptr)) {
-            reason = DescribeSystemError(GetLastError());
-            return false;
-        }
-        if (count == 0) {
-            reason = "file shrank while being read";
-            return false;
-        }
-        done += count;
-    }
-    return true;
+HANDLE HandleOf(std::intptr_t handle) {
+    return reinterpret_cast<HANDLE>(handle);
 }
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& utf8Path, std::string& bytes, std::string& reason) {
+AssetFile::~AssetFile() {
+    if (handle_ != -1) {
+        CloseHandle(HandleOf(handle_));
+    }
+}
+
+bool AssetFile::Open(const std::string& utf8Path, std::string& reason) {
+    if (handle_ != -1) {
+        CloseHandle(HandleOf(handle_));
+        handle_ = -1;
+    }
     const std::wstring widePath = WideFromUtf8(utf8Path);
     if (widePath.empty()) {
         reason = "No such file or directory";
         return false;
     }
-    // A folder opens only with FILE_FLAG_BACKUP_SEMANTICS, which is left out: a folder
-    // named like an asset fails here already.
-    HANDLE file = CreateFileW(widePath.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    HANDLE file = OpenRegularFile(widePath, size_, reason);
     if (file == INVALID_HANDLE_VALUE) {
-        const DWORD error = GetLastError();
-        const DWORD attributes = GetFileAttributesW(widePath.c_str());
-        reason = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)
-                     ? "not a regular file"
-                     : DescribeSystemError(error);
         return false;
     }
-    const bool read = ReadOpenFile(file, bytes, reason);
-    CloseHandle(file);
+    handle_ = reinterpret_cast<std::intptr_t>(file);
+    return true;
+}
+
+std::int64_t AssetFile::ReadAt(std::int64_t offset, void* into, std::size_t count,
+                               std::string& reason) {
+    // The offset travels with the call, so reads never depend on where the last one ended.
+    OVERLAPPED at{};
+    at.Offset = static_cast<DWORD>(offset);
+    at.OffsetHigh = static_cast<DWORD>(offset >> 32);
+    const DWORD asked = count > MAXDWORD ? MAXDWORD : static_cast<DWORD>(count);
+    DWORD read = 0;
+    if (!ReadFile(HandleOf(handle_), into, asked, &read, &at)) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_HANDLE_EOF) {
+            return 0;
+        }
+        reason = DescribeSystemError(error);
+        return -1;
+    }
     return read;
 }

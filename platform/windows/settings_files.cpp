@@ -5,6 +5,7 @@
 #include <shlobj.h>
 #include <windows.h>
 
+#include "platform/windows/regular_files.h"
 #include "platform/windows/system_errors.h"
 #include "platform/windows/wide_text.h"
 
@@ -42,26 +43,20 @@ std::string SettingsFolder() {
 
 SettingsFileRead ReadSettingsFile(const std::string& path, std::string& text, std::string& reason) {
     text.clear();
-    HANDLE file = CreateFileW(WideFromUtf8(path).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::int64_t size = 0;
+    HANDLE file = OpenRegularFile(WideFromUtf8(path), size, reason);
     if (file == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
-            return SettingsFileRead::kMissing;
-        }
-        reason = DescribeSystemError(error);
-        return SettingsFileRead::kUnreadable;
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND
+                   ? SettingsFileRead::kMissing
+                   : SettingsFileRead::kUnreadable;
     }
     SettingsFileRead result = SettingsFileRead::kRead;
-    LARGE_INTEGER size{};
-    if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
-        reason = "not a regular file";
-        result = SettingsFileRead::kUnreadable;
-    } else if (size.QuadPart > kLargestSettingsFile) {
+    if (size > kLargestSettingsFile) {
         reason = "too large";
         result = SettingsFileRead::kUnreadable;
     } else {
-        text.resize(static_cast<std::size_t>(size.QuadPart));
+        text.resize(static_cast<std::size_t>(size));
         DWORD read = 0;
         if (!text.empty() &&
             !ReadFile(file, text.data(), static_cast<DWORD>(text.size()), &read, nullptr)) {

@@ -3,6 +3,7 @@
 #include <ogg/ogg.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -153,6 +154,71 @@ std::string OggDeclaringLength(std::string ogg, std::int64_t samples) {
     }
     PutLittleEndian(ogg, page.at + 6, static_cast<std::uint64_t>(samples), 8);
     SetOggChecksum(ogg, page);
+    return ogg;
+}
+
+std::string OggWithSerial(std::string ogg, std::uint32_t serial) {
+    for (std::size_t at = 0; at < ogg.size();) {
+        const PageSpan page = OggPageAt(ogg, at);
+        PutLittleEndian(ogg, at + 14, serial, 4);
+        SetOggChecksum(ogg, page);
+        at += page.headerLength + page.bodyLength;
+    }
+    return ogg;
+}
+
+std::string SilentOpus(int channels, std::uint32_t recordedRate, double seconds) {
+    constexpr std::uint32_t kSerial = 0x0905;
+    constexpr int kPreSkip = 312;
+    constexpr int kFrameSamples = 960;  // 20 ms at 48 kHz
+    // A bare table-of-contents byte: one 20 ms CELT frame of no bytes, which decodes to
+    // silence (mono, or stereo by the byte's stereo bit).
+    const unsigned char frame[1] = {static_cast<unsigned char>(channels == 1 ? 0xf8 : 0xfc)};
+    std::string head = "OpusHead";
+    head += '\x01';
+    head += static_cast<char>(channels);
+    AppendLittleEndian(head, kPreSkip, 2);
+    AppendLittleEndian(head, recordedRate, 4);
+    AppendLittleEndian(head, 0, 2);  // output gain
+    head += '\0';                    // one or two channels, no mapping table
+    std::string tags = "OpusTags";
+    AppendLittleEndian(tags, 7, 4);
+    tags += "hoshimi";
+    AppendLittleEndian(tags, 0, 4);
+
+    ogg_stream_state stream;
+    ogg_stream_init(&stream, kSerial);
+    std::string ogg;
+    const auto flush = [&](bool all) {
+        ogg_page page;
+        while (all ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+            ogg.append(reinterpret_cast<const char*>(page.header), page.header_len);
+            ogg.append(reinterpret_cast<const char*>(page.body), page.body_len);
+        }
+    };
+    const auto put = [&](const std::string& bytes, std::int64_t granule, bool first, bool last,
+                         std::int64_t number) {
+        ogg_packet packet{};
+        packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data()));
+        packet.bytes = static_cast<long>(bytes.size());
+        packet.b_o_s = first;
+        packet.e_o_s = last;
+        packet.granulepos = granule;
+        packet.packetno = number;
+        ogg_stream_packetin(&stream, &packet);
+    };
+    put(head, 0, true, false, 0);
+    flush(true);
+    put(tags, 0, false, false, 1);
+    flush(true);
+    const int frames = std::max(1, static_cast<int>(seconds * 50));
+    const std::string silent(reinterpret_cast<const char*>(frame), sizeof frame);
+    for (int i = 1; i <= frames; ++i) {
+        put(silent, static_cast<std::int64_t>(i) * kFrameSamples, false, i == frames, i + 1);
+        flush(false);
+    }
+    flush(true);
+    ogg_stream_clear(&stream);
     return ogg;
 }
 

@@ -24,6 +24,12 @@ std::string OggDeclaringChannels(std::string ogg, int channels);
 std::string OggDeclaringRate(std::string ogg, std::uint32_t sampleRate);
 // An Ogg file whose last page's granule position (its length in samples) is the one given.
 std::string OggDeclaringLength(std::string ogg, std::int64_t samples);
+// An Ogg file whose every page carries the stream serial number given: two files of
+// different numbers, one after the other, make a chained file.
+std::string OggWithSerial(std::string ogg, std::uint32_t serial);
+// A whole Ogg Opus file of silent 20 ms frames whose header says the sound was recorded at
+// the rate given (the decoder plays 48 kHz whatever it says).
+std::string SilentOpus(int channels, std::uint32_t recordedRate, double seconds);
 
 // The file's bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);

@@ -49,8 +49,14 @@ void WriteWav(const std::string& path, double seconds) {
     ::WriteWav(Tone(seconds), path);
 }
 
-void WriteOgg(const std::string& path, double seconds) {
-    WriteOggVorbis(Tone(seconds), 1, kOggQuality, path);
+void WriteOgg(const std::string& path, double seconds, int channels) {
+    const std::vector<float> tone = Tone(seconds);
+    std::vector<float> interleaved;
+    interleaved.reserve(tone.size() * static_cast<std::size_t>(channels));
+    for (float sample : tone) {
+        interleaved.insert(interleaved.end(), static_cast<std::size_t>(channels), sample);
+    }
+    WriteOggVorbis(interleaved, channels, kOggQuality, path);
 }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {

@@ -8,6 +8,7 @@
 #   second    - a second copy shows its message box, writes its line, ends with -1
 #   nodata    - the exe alone: a black window, a line in the log, Escape still gives 0
 #   truncated - a picture cut short: a line in the log, the game runs on
+#   folder    - a folder named as the title picture: its line in the log, then the night
 #   nosound   - Wine has no sound device: one line in the log, silence, no crash; a log
 #               grown past 256 KiB starts afresh
 #   shortread - a remembered window whose file reads short: the real reason in the log
@@ -128,6 +129,22 @@ truncated)
     quit_with_escape
     expect_log_line '^hoshimi: cannot load ./Graph/Title/タイトル仮がめん.png'
     note "a picture cut short: Escape gave 0; $(grep 'cannot load' "$log" | head -n1)"
+    ;;
+folder)
+    mkdir "$WORK/folder"
+    cp -r "$HOSHIMI_WINDOWS_DIR"/. "$WORK/folder/"
+    log=$WORK/folder/hoshimi.log
+    rm -f "$log"
+    title="$WORK/folder/Graph/Title/タイトル仮がめん.png"
+    rm "$title" && mkdir "$title"
+    start_x_server
+    HOSHIMI_WINDOWS_EXE=$WORK/folder/hoshimi.exe start_game
+    expect_log_line '^hoshimi: cannot load ./Graph/Title/タイトル仮がめん.png: a folder, not a regular file'
+    key_down Return
+    wait_for_screen night 20
+    key_up Return
+    quit_with_escape
+    note "a folder for a picture: $(grep 'cannot load' "$log" | head -n1); the night came, Escape gave 0"
     ;;
 nosound)
     # Many runs' lines, 300 KiB of them: this run's must start the log afresh.

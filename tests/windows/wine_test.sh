@@ -54,7 +54,7 @@ status=0
 unit_tests || status=$?
 result unit_tests "$status"
 
-for case in start english night good second nodata truncated nosound shortread options; do
+for case in start english night good second nodata truncated folder nosound shortread options; do
     rm -rf "$work/game"
     mkdir "$work/game"
     python3 -m zipfile -e "$zip" "$work/game"

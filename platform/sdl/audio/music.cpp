@@ -1,6 +1,7 @@
 // Music tracks, streamed by SDL_mixer; one plays at a time.
 #include <SDL_mixer.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/asset_limits.h"
@@ -17,7 +18,14 @@
 
 namespace {
 
-HandleTable<Mix_Music*> tracks;
+struct Track {
+    Mix_Music* music = nullptr;
+    // What the mixer streams from: the very bytes that were read and checked, held apart
+    // so that they stay where the mixer's stream points when the table moves a Track.
+    std::unique_ptr<const std::string> bytes;
+};
+
+HandleTable<Track> tracks;
 // SDL_mixer plays one music at a time; this is the handle it belongs to, or -1.
 int playingTrack = -1;
 
@@ -48,29 +56,32 @@ int LoadMusicTrack(const char* path) {
     // Read once to turn a missing, cut or damaged file away with its reason; SDL_mixer would
     // play a cut Ogg up to the cut and say nothing. A header declaring an absurd format or
     // length goes too: the mixer would set up its resampling and loop points from it.
-    std::string bytes;
+    auto bytes = std::make_unique<std::string>();
     std::string reason;
-    if (!ReadWholeFile(utf8Path, bytes, reason) || !CheckTrackHeaders(bytes, reason)) {
+    if (!ReadWholeFile(utf8Path, *bytes, reason) || !CheckTrackHeaders(*bytes, reason)) {
         ReportLoadFailure(utf8Path, reason.c_str());
         return -1;
     }
-    // Streamed from the file while it plays, so a long track costs little memory.
-    Mix_Music* music = Mix_LoadMUS(utf8Path.c_str());
+    // Streamed from the bytes checked, never from the name: opened again, it could be
+    // another file by now, or no file at all. A track is compressed, so holding it costs
+    // far less than holding it decoded would.
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+    Mix_Music* music = stream ? Mix_LoadMUS_RW(stream, 1) : nullptr;
     if (music == nullptr) {
-        ReportLoadFailure(utf8Path, Mix_GetError());
+        ReportLoadFailure(utf8Path, stream ? Mix_GetError() : SDL_GetError());
         return -1;
     }
-    return tracks.Add(music);
+    return tracks.Add(Track{music, std::move(bytes)});
 }
 
 int PlayMusicTrack(int music, int playType) {
-    Mix_Music** track = tracks.Find(music);
+    Track* track = tracks.Find(music);
     if (track == nullptr) {
         return -1;
     }
     Mix_HaltMusic();
     playingTrack = -1;
-    if (Mix_PlayMusic(*track, playType == kPlayLoop ? -1 : 1) != 0) {
+    if (Mix_PlayMusic(track->music, playType == kPlayLoop ? -1 : 1) != 0) {
         return -1;
     }
     playingTrack = music;
@@ -89,12 +100,12 @@ int StopMusicTrack(int music) {
 }
 
 int ReleaseMusicTrack(int music) {
-    Mix_Music** track = tracks.Find(music);
+    Track* track = tracks.Find(music);
     if (track == nullptr) {
         return -1;
     }
     StopMusicTrack(music);
-    Mix_FreeMusic(*track);
+    Mix_FreeMusic(track->music);
     tracks.Remove(music);
     return 0;
 }
@@ -102,6 +113,6 @@ int ReleaseMusicTrack(int music) {
 void ReleaseAllMusicTracks() {
     Mix_HaltMusic();
     playingTrack = -1;
-    tracks.ForEach([](int, Mix_Music*& music) { Mix_FreeMusic(music); });
+    tracks.ForEach([](int, Track& track) { Mix_FreeMusic(track.music); });
     tracks.Clear();
 }

@@ -1,6 +1,6 @@
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/asset_limits.h"
@@ -30,6 +30,7 @@ std::uint64_t LittleEndian(const unsigned char* bytes, int size) {
 // One logical stream of the file; chained streams follow one another.
 struct Link {
     std::uint32_t serial = 0;
+    const char* codec = "";
     std::int64_t sampleRate = 0;
     std::int64_t granuleRate = 0;
     int channels = 0;
@@ -40,16 +41,18 @@ struct Link {
 // The format declared by a stream's first packet; false for a codec this does not know.
 bool ReadIdentification(const unsigned char* packet, std::size_t length, Link& link) {
     if (length >= kVorbisHeaderSize && std::memcmp(packet, kVorbisMagic, 7) == 0) {
+        link.codec = "Vorbis";
         link.channels = packet[11];
         link.sampleRate = static_cast<std::int64_t>(LittleEndian(packet + 12, 4));
         link.granuleRate = link.sampleRate;
         return true;
     }
     if (length >= kOpusHeaderSize && std::memcmp(packet, kOpusMagic, 8) == 0) {
+        link.codec = "Opus";
         link.channels = packet[9];
-        // The rate it was recorded at, 0 when unknown: decoding is at 48 kHz anyway.
-        const auto recorded = static_cast<std::int64_t>(LittleEndian(packet + 12, 4));
-        link.sampleRate = recorded == 0 ? kOpusDecodingRate : recorded;
+        // The header's input rate only says what the sound was recorded at, for a player's
+        // information; the decoder gives 48 kHz whatever it says.
+        link.sampleRate = kOpusDecodingRate;
         link.granuleRate = kOpusDecodingRate;
         return true;
     }
@@ -65,8 +68,14 @@ Link* OpenLinkOf(std::vector<Link>& links, std::uint32_t serial) {
     return nullptr;
 }
 
-bool OutOfBounds(std::int64_t sampleRate) {
-    return sampleRate < kLowestSampleRate || sampleRate > kHighestSampleRate;
+bool SameFormat(const Link& first, const Link& other) {
+    return std::strcmp(first.codec, other.codec) == 0 && first.sampleRate == other.sampleRate &&
+           first.channels == other.channels;
+}
+
+std::string FormatOf(const Link& link) {
+    return std::string(link.codec) + " at " + std::to_string(link.sampleRate) + " Hz with " +
+           std::to_string(link.channels) + (link.channels == 1 ? " channel" : " channels");
 }
 
 }  // namespace
@@ -110,16 +119,21 @@ bool ReadOggDeclaration(const std::string& bytes, DeclaredSound& sound, std::str
         return false;
     }
     sound = DeclaredSound{};
-    sound.sampleRate = links.front().sampleRate;
+    const Link& first = links.front();
+    sound.sampleRate = first.sampleRate;
+    sound.channels = first.channels;
     for (const Link& link : links) {
         if (link.lastGranule < 0) {
             reason = "its length cannot be read from its last page";
             return false;
         }
-        if (OutOfBounds(link.sampleRate)) {
-            sound.sampleRate = link.sampleRate;
+        // The decoders set up their output from the first stream and keep it: a stream
+        // of another format would play garbled or at the wrong speed.
+        if (!SameFormat(first, link)) {
+            reason = "its chained streams change format (" + FormatOf(first) + ", then " +
+                     FormatOf(link) + ")";
+            return false;
         }
-        sound.channels = std::max(sound.channels, link.channels);
         if (link.granuleRate > 0) {
             sound.seconds += static_cast<double>(link.lastGranule) / link.granuleRate;
         }

@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "platform/sdl/asset_streams.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/text/text_internal.h"
 #include "platform/system/messages.h"
@@ -46,9 +47,14 @@ int MakeFont(const std::string& face, int size, int thickness, int italic) {
     if (file.path.empty()) {
         return -1;
     }
-    TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), size, file.faceIndex);
+    // Read through a stream over the checked file, as FreeType needs its parts: a font is
+    // many megabytes, of which a few texts use little.
+    std::string reason;
+    SDL_RWops* stream = OpenAssetStream(file.path, reason);
+    TTF_Font* font = stream ? TTF_OpenFontIndexRW(stream, 1, size, file.faceIndex) : nullptr;
     if (font == nullptr) {
-        ReportProblem("cannot open the font %s: %s", file.path.c_str(), TTF_GetError());
+        ReportProblem("cannot open the font %s: %s", file.path.c_str(),
+                      stream ? TTF_GetError() : reason.c_str());
         return -1;
     }
     int style = TTF_STYLE_NORMAL;
