@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/night_rules.h"
+#include "common/screen_size.h"
 #include "game/dialogue.h"
 #include "platform/language/catalogs.h"
 #include "platform/platform.h"
@@ -15,8 +16,6 @@
 #include "testing/probes/testing_probes.h"
 
 namespace {
-
-constexpr int kScreenWidth = 640;
 
 enum class Placing { kFromLeft, kCentredOn, kRightAlignedTo };
 

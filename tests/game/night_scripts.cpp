@@ -4,14 +4,6 @@
 #include "platform/platform.h"
 #include "tests/game/recorded_calls.h"
 
-namespace {
-
-// A conversation's choice, counted from its start.
-constexpr int kChoiceBegins = 120;
-constexpr int kReplyBegins = 300;
-
-}  // namespace
-
 KeyScript GoodNight() {
     constexpr int kLength = 5950;
     Keys keys(kLength);
