@@ -7,7 +7,10 @@ cd "$(dirname "$0")/../.."
 
 source scripts/lib.sh
 
-install_missing chromium npm
+install_missing chromium
+# Node's own npm counts as much as Debian's package, which conflicts with the nodejs the
+# machine may already have.
+command -v npm >/dev/null || install_missing npm
 
 bash scripts/package web
 version=$(hoshimi_version)
