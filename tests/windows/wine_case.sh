@@ -148,7 +148,8 @@ folder)
     ;;
 nosound)
     # Many runs' lines, 300 KiB of them: this run's must start the log afresh.
-    yes 'hoshimi: a line of an earlier run' | head -c 307200 >"$log"
+    # yes ends on the pipe that head closes, which is no failure here.
+    { yes 'hoshimi: a line of an earlier run' || true; } | head -c 307200 >"$log"
     start_x_server
     start_game SDL_AUDIODRIVER=
     wait_for_screen title 20
@@ -177,6 +178,9 @@ options)
     # A console of its own for the command prompt, as a terminal gives a player.
     script -qec "$WINE cmd /c $(printf %q "$(winepath_of "$HOSHIMI_WINDOWS_EXE")") --version" \
         /dev/null </dev/null | tr -d '\r' >"$WORK/version.out" || true
+    # Wine's console draws through the terminal: a space may come as a cursor move and
+    # each character between hide and show codes, so the screen's text is what counts.
+    sed -i -e 's/\x1b\[1C/ /g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$WORK/version.out"
     grep -q 'hoshimi 1\.0' "$WORK/version.out" || fail "--version printed: $(cat -v "$WORK/version.out")"
     note "--version in a console: $(grep -o 'hoshimi 1\.0' "$WORK/version.out")"
     start_x_server
