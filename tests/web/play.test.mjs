@@ -135,7 +135,7 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
     await page.keyboard.up("Enter");
     await page.keyboard.press("Escape");
     await until(() => page.$eval("#panel", (panel) => !panel.hidden), 10, "no page after Escape");
-    assert.equal(await page.$eval("#panel-text", (text) => text.textContent), "Thanks for playing.");
+    assert.equal(await page.$eval("#panel-text", (text) => text.textContent), "遊んでくれてありがとう。");
     await Promise.all([page.waitForNavigation(), page.click("#again")]);
     await waitForScreen(page, "title", 30);
   });
