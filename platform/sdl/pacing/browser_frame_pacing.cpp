@@ -4,8 +4,6 @@
 // let pass, so the game's frame counts keep their meaning at any refresh rate.
 #include <emscripten.h>
 
-#include "platform/sdl/audio/audio_internal.h"
-#include "platform/sdl/input/input_internal.h"
 #include "platform/sdl/pacing/frame_pacing.h"
 
 FramePacingState gFramePacing;
@@ -70,19 +68,12 @@ double Due(double frame) {
     return origin + frame * kFrameMilliseconds;
 }
 
-// The game has no pause of its own: while the tab is hidden it stands still here, silent.
-// Written out rather than handed to HoldStill: the page's test saw no frames come back
-// after a hidden tab when this loop went through HoldStill's function pointers.
-void HoldStillWhileHidden() {
-    PauseAllAudio();
-    // Key-up events of a hidden page go elsewhere, so a held key would stay held.
-    ForgetHeldKeys();
-    while (PageIsHidden()) {
-        emscripten_sleep(kHiddenPollMilliseconds);
-        FreeSilentReleasedClips();
-    }
-    ResumeAllAudio();
-    RestartFramePacing();
+bool StillHidden() {
+    return PageIsHidden() != 0;
+}
+
+void SleepWhileHidden() {
+    emscripten_sleep(kHiddenPollMilliseconds);
 }
 
 void WaitForDueFrame() {
@@ -90,7 +81,7 @@ void WaitForDueFrame() {
         const double due = scheduleStarted ? Due(framesSinceOrigin + 1) - kEarlyAllowance : 0.0;
         const double time = WaitForAnimationFrame(due);
         if (time < 0) {
-            HoldStillWhileHidden();
+            HoldStill(StillHidden, SleepWhileHidden);
             continue;
         }
         // A frame late by less than two keeps the schedule; a longer stall (loading a
