@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "testing/lying_files/lying_assets.h"
 #include "platform/platform.h"
+#include "testing/lying_files/lying_assets.h"
 #include "tests/platform/fixture_files.h"
 #include "tests/platform/platform_test_fixture.h"
 
