@@ -71,6 +71,14 @@ void ForgetPacingDisplay();
 void WaitBeforePresent();
 void WaitAfterPresent();
 void RestartFramePacing();
+// False for a frame that another one follows before the display could show it (a browser
+// running late game frames in one animation frame): it need not be drawn to the window.
+bool FrameWillBeShown();
+
+// How the window takes its size (window_sizing.cpp, or the system's own): the flags it is
+// created with, and the size it is created at given the one remembered.
+Uint32 WindowSizingFlags();
+void ChooseWindowSize(int& width, int& height);
 
 // Full screen (fullscreen.cpp). True when the key toggled full screen and is used up.
 bool HandleFullscreenKey(const SDL_Keysym& key);
