@@ -26,7 +26,8 @@ let server;
 let game;
 
 before(async () => {
-  browser = await launchBrowser();
+  // As on a real phone, no sound before the player's gesture.
+  browser = await launchBrowser(["--autoplay-policy=user-gesture-required"]);
   server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
 });
 
