@@ -2,7 +2,10 @@
 #include "game/affection_level.h"
 #include "game/dialogue.h"
 #include "game/scene_game.h"
-#include "platform/platform.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/pictures.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "game/scene_game.h"
-#include "platform/platform.h"
+#include "platform/pictures.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -5,7 +5,9 @@
 #include "common/asset_paths.h"
 #include "game/affection_level.h"
 #include "game/dialogue.h"
-#include "platform/platform.h"
+#include "platform/audio.h"
+#include "platform/pictures.h"
+#include "platform/text.h"
 
 namespace {
 

@@ -5,7 +5,10 @@
 #include "common/asset_paths.h"
 #include "common/night_rules.h"
 #include "game/affection_level.h"
-#include "platform/platform.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/pictures.h"
+#include "platform/text.h"
 
 namespace {
 

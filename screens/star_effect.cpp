@@ -1,7 +1,7 @@
 #include "screens/star_effect.h"
 
 #include "common/asset_paths.h"
-#include "platform/platform.h"
+#include "platform/pictures.h"
 
 int starCells[4];
 int starCellCount = -1;

@@ -1,7 +1,9 @@
 #include "screens/title.h"
 
 #include "common/asset_paths.h"
-#include "platform/platform.h"
+#include "platform/audio.h"
+#include "platform/input.h"
+#include "platform/pictures.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "shell/frame_step.h"
 
-#include "platform/platform.h"
+#include "platform/input.h"
+#include "platform/window.h"
 
 bool StartPlatform() {
     ChangeWindowMode(1);

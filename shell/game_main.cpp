@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/platform.h"
+#include "platform/window.h"
 #include "screens/title.h"
 #include "shell/frame_step.h"
 

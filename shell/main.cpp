@@ -2,7 +2,7 @@
 #include <string>
 
 #include "generated/version.h"
-#include "platform/platform.h"
+#include "platform/window.h"
 #include "shell/command_line.h"
 #include "shell/game_main.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "bench/bad_assets/lying_assets.h"
 #include "platform/platform.h"
+#include "testing/lying_files/lying_assets.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "bench/frame/frame_table.h"
 #include "bench/frame/paced_run.h"
 #include "platform/platform.h"
-#include "platform/probes/bench_probes.h"
-#include "platform/probes/testing_probes.h"
 #include "shell/frame_step.h"
+#include "testing/probes/bench_probes.h"
+#include "testing/probes/testing_probes.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include "bench/frame/figures.h"
 #include "bench/frame/scene_driver.h"
 #include "platform/platform.h"
-#include "platform/probes/bench_probes.h"
-#include "platform/probes/testing_probes.h"
 #include "shell/frame_step.h"
+#include "testing/probes/bench_probes.h"
+#include "testing/probes/testing_probes.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "bench/frame/scene_driver.h"
 
 #include "bench/frame/clocks.h"
-#include "bench/soak/pushed_keys.h"
 #include "common/night_rules.h"
 #include "game/affection_level.h"
 #include "game/scene_game.h"
 #include "platform/platform.h"
-#include "platform/probes/bench_probes.h"
 #include "screens/result.h"
 #include "screens/title.h"
 #include "shell/frame_step.h"
+#include "testing/autoplay/pushed_keys.h"
+#include "testing/probes/bench_probes.h"
 
 namespace {
 

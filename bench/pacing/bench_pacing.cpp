@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/probes/testing_probes.h"
+#include "testing/probes/testing_probes.h"
 
 namespace {
 

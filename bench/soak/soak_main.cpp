@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "bench/soak/autoplay.h"
 #include "bench/soak/resident_memory.h"
+#include "testing/autoplay/autoplay.h"
 
 namespace {
 

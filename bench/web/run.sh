@@ -7,12 +7,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-build_dir=${HOSHIMI_BUILD_DIR:-build}
-web_build_dir=${HOSHIMI_WEB_BUILD_DIR:-build-web}
+source scripts/lib.sh
 seconds=${1:-10}
 
 bash scripts/package web >/dev/null
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$web_build_dir/CMakeCache.txt")
+version=$(hoshimi_version)
 page="dist/hoshimi-$version-web"
 echo "bench-web: the page's folder (limits: 5000000 bytes; 4000000 gzipped for .wasm, .js, .data)"
 folder_bytes=$(find "$page" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')

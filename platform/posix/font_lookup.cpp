@@ -6,7 +6,6 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/posix/font_lookups.h"
 #include "platform/system/messages.h"
 
 namespace {
@@ -144,16 +143,10 @@ FontFile Lookup(const std::string& face, int weight) {
 
 }  // namespace
 
-std::map<std::pair<std::string, int>, FontFile> foundFonts;
-
 FontFile FindFontFile(const std::string& face, int weight) {
-    const auto key = std::make_pair(face, weight);
-    if (auto known = foundFonts.find(key); known != foundFonts.end()) {
-        return known->second;
-    }
     if (!FcInit()) {
         ReportProblem("cannot read the font configuration");
         return FontFile{};
     }
-    return foundFonts.emplace(key, Lookup(face, weight)).first->second;
+    return Lookup(face, weight);
 }

@@ -1,7 +1,9 @@
 // Telling the player once about each asset that cannot be loaded.
+#include "platform/sdl/load_failures.h"
+
 #include <set>
 
-#include "platform/sdl/sdl_internal.h"
+#include "platform/system/messages.h"
 
 void ReportLoadFailure(const std::string& utf8Path, const char* reason) {
     static std::set<std::string> reported;

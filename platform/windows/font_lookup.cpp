@@ -8,7 +8,6 @@
 #include <string_view>
 
 #include "platform/system/messages.h"
-#include "platform/windows/font_lookups.h"
 #include "platform/windows/wide_text.h"
 
 namespace {
@@ -132,12 +131,6 @@ FontFile Lookup(const std::string& face, int weight) {
 
 }  // namespace
 
-std::map<std::pair<std::string, int>, FontFile> foundFonts;
-
 FontFile FindFontFile(const std::string& face, int weight) {
-    const auto key = std::make_pair(face, weight);
-    if (auto known = foundFonts.find(key); known != foundFonts.end()) {
-        return known->second;
-    }
-    return foundFonts.emplace(key, Lookup(face, weight)).first->second;
+    return Lookup(face, weight);
 }

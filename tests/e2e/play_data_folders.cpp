@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/soak/autoplay.h"
+#include "testing/autoplay/autoplay.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "bench/bad_assets/lying_assets.h"
+#include "testing/lying_files/lying_assets.h"
 
 namespace {
 

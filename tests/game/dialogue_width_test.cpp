@@ -4,7 +4,7 @@
 
 #include "game/dialogue.h"
 #include "platform/platform.h"
-#include "platform/probes/bench_probes.h"
+#include "testing/probes/bench_probes.h"
 
 namespace {
 

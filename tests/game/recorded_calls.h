@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "common/scene.h"
-#include "platform/recording/recording_platform.h"
 #include "shell/frame_step.h"
+#include "testing/recording/recording_platform.h"
 
 using recording::Call;
 using recording::Frame;

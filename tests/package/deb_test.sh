@@ -17,7 +17,7 @@ step_debian_package() (
     repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
     bash "$repository/scripts/package" deb
     local version package
-    version=$(sed -n 's/^project(hoshimi VERSION \([0-9.]*\).*/\1/p' "$repository/CMakeLists.txt")
+    version=$(cd "$repository" && source scripts/lib.sh && hoshimi_version)
     package=$repository/dist/hoshimi_${version}_$(dpkg --print-architecture).deb
     [ -f "$package" ] || deb_test_fail "no $package"
     deb_test_note "checking $package"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "platform/platform.h"
-#include "platform/probes/testing_probes.h"
+#include "testing/probes/testing_probes.h"
 #include "tests/platform/fixture_files.h"
 #include "tests/platform/platform_test_fixture.h"
 

@@ -4,14 +4,15 @@
 #include <fstream>
 
 #include "platform/platform.h"
-#include "platform/probes/testing_probes.h"
+#include "testing/probes/testing_probes.h"
 #include "tests/platform/platform_test_fixture.h"
 
 namespace {
 
 constexpr char kDejaVuFolder[] = "/usr/share/fonts/truetype/dejavu";
 
-// Runs with a font configuration that sees only the fonts in one folder.
+// Runs with a font configuration that sees only the fonts in one folder. The layer looks
+// fonts up afresh each time it starts, and no font is made before a test asks for one.
 class FontConfigurationTest : public PlatformTest {
 protected:
     void UseOnlyFontsIn(const std::string& folder) {
@@ -20,12 +21,10 @@ protected:
                               << "</dir><cachedir>" << PathOf("cache")
                               << "</cachedir></fontconfig>\n";
         setenv("FONTCONFIG_FILE", config.c_str(), 1);
-        ForgetFontLookups();
     }
 
     void TearDown() override {
         unsetenv("FONTCONFIG_FILE");
-        ForgetFontLookups();
         PlatformTest::TearDown();
     }
 };

@@ -1,7 +1,7 @@
 #include <SDL.h>
 
 #include "platform/platform.h"
-#include "platform/probes/testing_probes.h"
+#include "testing/probes/testing_probes.h"
 #include "tests/platform/platform_test_fixture.h"
 
 namespace {

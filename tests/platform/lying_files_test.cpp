@@ -6,9 +6,9 @@
 #include <functional>
 #include <string>
 
-#include "bench/bad_assets/lying_assets.h"
 #include "platform/asset_limits.h"
 #include "platform/platform.h"
+#include "testing/lying_files/lying_assets.h"
 #include "tests/platform/fixture_files.h"
 #include "tests/platform/platform_test_fixture.h"
 

@@ -1,6 +1,6 @@
 #include "platform/platform.h"
-#include "platform/probes/bench_probes.h"
-#include "platform/probes/testing_probes.h"
+#include "testing/probes/bench_probes.h"
+#include "testing/probes/testing_probes.h"
 #include "tests/platform/fixture_files.h"
 #include "tests/platform/platform_test_fixture.h"
 

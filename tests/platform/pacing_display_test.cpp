@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
-#include "platform/probes/bench_probes.h"
-#include "platform/probes/testing_probes.h"
+#include "testing/probes/bench_probes.h"
+#include "testing/probes/testing_probes.h"
 #include "tests/platform/platform_test_fixture.h"
 
 namespace {

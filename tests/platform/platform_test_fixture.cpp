@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/platform.h"
-#include "platform/probes/bench_probes.h"
+#include "testing/probes/bench_probes.h"
 
 std::string UseOwnLockFile() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);

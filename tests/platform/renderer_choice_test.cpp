@@ -8,8 +8,8 @@
 
 #include "platform/platform.h"
 #include "platform/posix/gpu_devices.h"
-#include "platform/probes/bench_probes.h"
-#include "platform/probes/testing_probes.h"
+#include "testing/probes/bench_probes.h"
+#include "testing/probes/testing_probes.h"
 #include "tests/platform/platform_test_fixture.h"
 
 namespace {

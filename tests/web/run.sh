@@ -7,22 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-build_dir=${HOSHIMI_BUILD_DIR:-build}
-web_build_dir=${HOSHIMI_WEB_BUILD_DIR:-build-web}
+source scripts/lib.sh
 
-missing=()
-[ "$(dpkg-query -W -f='${db:Status-Status}' chromium 2>/dev/null)" = "installed" ] || missing+=(chromium)
-command -v npm >/dev/null || missing+=(npm)
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "web-tests: installing ${missing[*]}"
-  as_root=()
-  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-  "${as_root[@]}" apt-get update
-  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+install_missing chromium npm
 
 bash scripts/package web
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$web_build_dir/CMakeCache.txt")
+version=$(hoshimi_version)
 page="$PWD/dist/hoshimi-$version-web"
 
 echo "web-tests: the game's unit tests under Node"

@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 source tests/windows/wine_env.sh
 
-native_dir=${HOSHIMI_BUILD_DIR:-build}
-windows_dir=${HOSHIMI_WINDOWS_BUILD_DIR:-build-windows}
+source scripts/lib.sh
+native_dir=$build_dir
+windows_dir=$windows_build_dir
 zip=${1:-$(ls -t dist/hoshimi-*-windows-x64.zip | head -n1)}
 work=$(mktemp -d /tmp/hoshimi-wine.XXXXXX)
 trap 'rm -rf "$work"' EXIT

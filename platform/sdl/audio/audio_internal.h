@@ -1,0 +1,13 @@
+// What the window's lifecycle and events ask of the audio.
+#pragma once
+
+void OpenAudio();
+void CloseAudio();
+bool AudioIsOpen();
+void PauseAllAudio();
+void ResumeAllAudio();
+void FreeSilentReleasedClips();
+// Decodes the next slice of every Ogg clip not yet whole; once per frame.
+void ContinueSoundDecoding();
+void ReleaseAllSoundClips();
+void ReleaseAllMusicTracks();

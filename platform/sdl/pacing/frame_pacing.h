@@ -1,0 +1,46 @@
+// Frame pacing: how PresentScreen holds the game to 60 frames per second. The desktop
+// (desktop_frame_pacing.cpp) and the browser (browser_frame_pacing.cpp) each pace their
+// own way behind these calls; CMake picks one.
+#pragma once
+
+enum class PacingMethod { kLimiter, kVsync };
+struct FramePacingState {
+    // Off only for tests and benchmarks that run frames as fast as they can.
+    bool enabled = true;
+    PacingMethod method = PacingMethod::kLimiter;
+};
+extern FramePacingState gFramePacing;
+
+// What the pacing is told of the display showing the window. The desktop asks the real
+// display; the tests' probes stand a pretended display in for it.
+struct DisplayFacts {
+    // The display's refresh rate, 0 when unknown.
+    int (*refreshRate)();
+    // Whether presenting with vsync really waits for the display.
+    bool (*vsyncWaits)();
+    // Whether the video driver can sync to a display at all.
+    bool (*driverCanSync)();
+};
+extern DisplayFacts gDisplayFacts;
+
+// Tells the renderer whether to wait for vsync, after gFramePacing changed.
+void ApplyVsync();
+
+// After a move to another display or a change of its mode the pacing is chosen again,
+// at the next frame.
+void ChooseFramePacing();
+void NoteDisplayChange();
+void ReviewFramePacing();
+// The next display event chooses again, whatever display the window is on.
+void ForgetPacingDisplay();
+void WaitBeforePresent();
+void WaitAfterPresent();
+void RestartFramePacing();
+// False for a frame that another one follows before the display could show it (a browser
+// running late game frames in one animation frame): it need not be drawn to the window.
+bool FrameWillBeShown();
+
+// The game has no pause of its own: while it is away (a window in the background, a hidden
+// page) it stands still in here, silent, with no key held, until stillAway says false.
+// waitAWhile sleeps a little or handles an event; released sounds are freed between waits.
+void HoldStill(bool (*stillAway)(), void (*waitAWhile)());

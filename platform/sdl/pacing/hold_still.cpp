@@ -1,0 +1,15 @@
+#include "platform/sdl/audio/audio_internal.h"
+#include "platform/sdl/input/input_internal.h"
+#include "platform/sdl/pacing/frame_pacing.h"
+
+void HoldStill(bool (*stillAway)(), void (*waitAWhile)()) {
+    PauseAllAudio();
+    // Key-up events go to whatever has focus meanwhile, so a held key would stay held.
+    ForgetHeldKeys();
+    while (stillAway()) {
+        waitAWhile();
+        FreeSilentReleasedClips();
+    }
+    ResumeAllAudio();
+    RestartFramePacing();
+}

@@ -1,0 +1,9 @@
+// What the rest of the SDL layer asks of its pictures and drawing.
+#pragma once
+
+#include <SDL.h>
+
+// Opacity for drawing right now: the blend parameter, or 255 when blending is off.
+Uint8 CurrentDrawOpacity();
+void ResetBlendMode();
+void ReleaseAllPictures();

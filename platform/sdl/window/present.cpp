@@ -1,0 +1,48 @@
+// Showing the back screen in a window of any size, then waiting for the next frame.
+#include "platform/present_layout.h"
+#include "platform/sdl/audio/audio_internal.h"
+#include "platform/sdl/pacing/frame_pacing.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/window/window_internal.h"
+#include "platform/window.h"
+
+void CopyBackScreenToWindow(SDL_Renderer* renderer) {
+    SDL_SetRenderTarget(renderer, nullptr);
+    // The output size counts real pixels, so a high-DPI window is filled sharply
+    // rather than drawn at its logical size and stretched by the system.
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+    const PresentLayout layout =
+        ComputePresentLayout(gScreen.width, gScreen.height, outputWidth, outputHeight);
+    const SDL_ScaleMode scaleMode = layout.smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest;
+    SDL_ScaleMode currentMode = SDL_ScaleModeNearest;
+    if (SDL_GetTextureScaleMode(gScreen.backScreen, &currentMode) != 0 ||
+        currentMode != scaleMode) {
+        SDL_SetTextureScaleMode(gScreen.backScreen, scaleMode);
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    if (layout.width > 0 && layout.height > 0) {
+        const SDL_Rect destination{layout.x, layout.y, layout.width, layout.height};
+        SDL_RenderCopy(renderer, gScreen.backScreen, nullptr, &destination);
+    }
+}
+
+int PresentScreen() {
+    if (!PlatformIsRunning()) {
+        return -1;
+    }
+    SDL_Renderer* renderer = gScreen.renderer;
+    if (FrameWillBeShown()) {
+        CopyBackScreenToWindow(renderer);
+        WaitBeforePresent();
+        SDL_RenderPresent(renderer);
+        ReportFirstPresent();
+    }
+    WaitAfterPresent();
+    SDL_SetRenderTarget(renderer, gScreen.backScreen);
+    FreeSilentReleasedClips();
+    ContinueSoundDecoding();
+    return 0;
+}

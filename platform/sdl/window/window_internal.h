@@ -1,0 +1,44 @@
+// The window's own files share these: the renderer, presenting, full screen, the
+// remembered window and the events.
+#pragma once
+
+#include <SDL.h>
+
+// The renderer this machine draws fastest with (renderer.cpp); null when none works.
+SDL_Renderer* CreateRenderer(SDL_Window* window);
+
+// Called after every present; the first one prints its monotonic time on stderr when
+// HOSHIMI_REPORT_FIRST_FRAME is set, so a benchmark that started the process can time its
+// start-up (first_frame_report.cpp).
+void ReportFirstPresent();
+
+// Lays the back screen out in the window, ready to present (present.cpp).
+void CopyBackScreenToWindow(SDL_Renderer* renderer);
+
+// How the window takes its size (desktop_window_sizing.cpp or browser_window_sizing.cpp):
+// the flags it is created with, and the size it is created at given the one remembered.
+Uint32 WindowSizingFlags();
+void ChooseWindowSize(int& width, int& height);
+
+// Full screen (fullscreen.cpp). True when the key toggled full screen and is used up.
+bool HandleFullscreenKey(const SDL_Keysym& key);
+void StartFullscreen();
+bool InFullscreen();
+// The size the window has, or will have again, when not full screen.
+void GetWindowedSize(int& width, int& height);
+
+// With no window manager to do it, puts the window at this place and size on X11; does
+// nothing elsewhere (platform/posix/x11_placement.cpp, or no_x11_placement.cpp).
+void PlaceWindowWithoutWindowManager(SDL_Window* window, const SDL_Rect& area);
+
+// The remembered window (window_memory.cpp). RecallWindow needs the video subsystem, for
+// the display's size; a damaged or absurd file gives a line on stderr and the plain start.
+// SaveSettledWindow runs every frame and saves a change once it has settled.
+struct RememberedWindow;
+RememberedWindow RecallWindow(int smallestWidth, int smallestHeight);
+void StartWatchingWindow();
+void SaveSettledWindow();
+void SaveWindowNow();
+
+// Events (events.cpp).
+void ResetWindowMessages();

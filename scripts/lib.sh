@@ -1,0 +1,48 @@
+# Shared by the scripts of scripts/, tests/ and bench/: the build folders, installing what
+# is missing, setting up once, and the version. Sourced from the project's root, not run.
+
+# The build folders; the environment may move each.
+build_dir=${HOSHIMI_BUILD_DIR:-build}
+asan_build_dir=${HOSHIMI_ASAN_BUILD_DIR:-build-asan}
+windows_build_dir=${HOSHIMI_WINDOWS_BUILD_DIR:-build-windows}
+web_build_dir=${HOSHIMI_WEB_BUILD_DIR:-build-web}
+
+# The version, as the top CMakeLists.txt declares it.
+hoshimi_version() {
+  sed -n 's/^project(hoshimi VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt
+}
+
+# Installs the Debian packages given, only those missing; `apt-get update` once per run.
+# Messages go to standard error, so that a script's standard output stays its own.
+install_missing() {
+  local missing=() package
+  for package in "$@"; do
+    if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != "installed" ]; then
+      missing+=("$package")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local as_root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "install: need root or sudo to install: ${missing[*]}" >&2
+      return 1
+    fi
+    as_root=(sudo)
+  fi
+  echo "install: installing ${missing[*]}" >&2
+  if [ -z "${HOSHIMI_APT_UPDATED:-}" ]; then
+    "${as_root[@]}" apt-get update >&2
+    export HOSHIMI_APT_UPDATED=1
+  fi
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y --no-install-recommends "${missing[@]}" >&2
+}
+
+# scripts/setup, once however many scripts of one run ask for it.
+setup_once() {
+  if [ -z "${HOSHIMI_SET_UP:-}" ]; then
+    bash scripts/setup
+    export HOSHIMI_SET_UP=1
+  fi
+}

@@ -1,0 +1,40 @@
+// Read-back and inspection probes of the SDL layer, for its tests. The shipped game links
+// none of this.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The back screen's pixel at (x, y) as 0xAARRGGBB; 0 outside the screen or when not running.
+unsigned int ReadBackScreenPixel(int x, int y);
+// How PresentScreen paces frames: "vsync", "limiter" or "off".
+const char* FramePacingMethod();
+// From now on the pacing sees a display refreshing at this rate whose vsync waits or not,
+// whatever the video driver; 0 brings the real display back. Takes effect when the pacing
+// is chosen: at start-up, or at the next display event, which it always answers.
+void PretendDisplay(int refreshRate, bool vsyncWaits);
+// The family of the font file a font handle was made from; empty for no font.
+std::string FontFamilyName(int font);
+// Text lines currently held as textures.
+std::size_t RenderedLineCount();
+// The mixer channels a sound clip owns, in the order it plays them.
+std::vector<int> SoundClipChannels(int sound);
+// 1 while the mixer channel is sounding.
+int IsMixerChannelPlaying(int channel);
+// Released clips still waiting for their channels to fall silent.
+int PendingSoundClipReleases();
+// Mixer channels allocated so far.
+int MixerChannelCount();
+// The window's size in screen coordinates; 0 by 0 when not running.
+void GetWindowSize(int& width, int& height);
+// Resizes the window as a player dragging its border would.
+void ResizeWindow(int width, int height);
+// 1 while the window is full screen; 1 while the mouse pointer is hidden.
+int WindowIsFullscreen();
+int PointerIsHidden();
+// The window's pixels as 0xAARRGGBB, row by row, as the last PresentScreen left them.
+// Meaningful only with a renderer that keeps its frame after presenting (the software one).
+std::vector<unsigned int> ReadWindowPixels(int& width, int& height);
+// Gamepads open right now.
+int OpenGamepadCount();
