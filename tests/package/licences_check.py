@@ -40,8 +40,14 @@ SYSTEM = {
 }
 
 
-def libraries_of_link_line(text):
+def libraries_of_link_line(text, folder):
     for token in shlex.split(text):
+        # A response file holds more of the line; CMake runs the link from the target's
+        # build folder, two above its link.txt.
+        if token.startswith("@"):
+            with open(os.path.join(folder, token[1:]), encoding="utf-8") as response:
+                yield from libraries_of_link_line(response.read(), folder)
+            continue
         for part in token.split(","):
             if part.startswith("-l"):
                 yield part[2:]
@@ -64,7 +70,9 @@ def main():
     libraries = []
     for path in arguments.link_lines:
         with open(path, encoding="utf-8") as link_line:
-            libraries += [(name, os.path.basename(path)) for name in libraries_of_link_line(link_line.read())]
+            run_from = os.path.join(os.path.dirname(path), "..", "..")
+            libraries += [(name, os.path.basename(path))
+                          for name in libraries_of_link_line(link_line.read(), run_from)]
     libraries += [(file[:-4], "the folder") for file in sorted(os.listdir(arguments.folder))
                   if file.lower().endswith(".dll")]
     for name, where in libraries:
@@ -79,6 +87,8 @@ def main():
             needed.setdefault(inside, f"inside {name}")
 
     failures = [f"no licence known for the library {name}" for name in unknown]
+    if not any(name in SOURCES for name, _ in libraries):
+        failures.append("no library found in the link lines: they were not read right")
     for source, why in sorted(needed.items()):
         path = os.path.join(arguments.folder, "licenses", source + ".txt")
         try:
