@@ -109,7 +109,10 @@ describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
 
   test("the first touch starts the sound", async () => {
     const { page } = game;
-    assert.notEqual(await page.evaluate(() => Module.SDL2?.audioContext?.state), "running");
+    // Headless Chromium may let sound run before any gesture; a phone's browser does not.
+    await until(() => page.evaluate(() => Boolean(Module.SDL2?.audioContext)), 10, "no audio context");
+    await page.evaluate(() => Module.SDL2.audioContext.suspend());
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), "suspended");
     const picture = await canvasBox(page);
     await page.touchscreen.tap(picture.x + picture.width / 2, picture.y + picture.height / 2);
     await until(() => page.evaluate(() => Module.SDL2?.audioContext?.state === "running"), 10,
