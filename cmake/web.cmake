@@ -10,14 +10,16 @@ if(NOT HOSHIMI_DEPS_PREFIX)
 endif()
 set(HOSHIMI_HOST_DATA_DIR ${PROJECT_SOURCE_DIR}/build/data CACHE PATH
     "The data folder of a native build, packed into the page")
-set(HOSHIMI_WEB_FONT /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf CACHE FILEPATH
-    "The Japanese font the page carries")
-set(HOSHIMI_WEB_FONT_LICENCE /usr/share/doc/fonts-ipafont-gothic/copyright CACHE FILEPATH
-    "The font's licence, carried beside it")
-# Where the font lands in the page's file system; platform/web finds it there. It travels
-# gzipped (4.3 MB instead of 6.2) and the page unpacks it before the game starts, which
-# keeps the whole page under 10 MB.
-set(HOSHIMI_WEB_FONT_FILE /fonts/ipag.ttf)
+option(HOSHIMI_WEB_FONT_SUBSET
+       "Carry the font cut down to the game's characters (OFF: the whole original font)" ON)
+# Where the font lands in the page's file system; platform/web finds it there. Cut down to
+# the characters of the game's texts it is under 100 KB, where the whole font is 6 MB.
+set(HOSHIMI_WEB_FONT_FILE /fonts/hoshimi-gothic.ttf)
+
+# The page is downloaded before it plays, so the game is compiled for size, and the link
+# runs Binaryen's wasm-opt over the whole program for size too.
+add_compile_options($<$<CONFIG:Release>:-Oz>)
+add_link_options($<$<CONFIG:Release>:-Oz>)
 
 # The libraries are found by pkg-config in the prefix and linked by their paths: naming
 # -lSDL2 or -lSDL2_mixer to emcc would switch on Emscripten's own ports, which download.
@@ -62,14 +64,29 @@ function(hoshimi_web_page)
   set(shell ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
   set(library_functions ${CMAKE_BINARY_DIR}/library-functions.json)
   file(WRITE ${library_functions} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
-  set(packed_font ${CMAKE_BINARY_DIR}/packed/ipag.ttf.gz)
-  add_custom_command(OUTPUT ${packed_font}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/packed
-    COMMAND gzip -9 -n -c ${HOSHIMI_WEB_FONT} > ${packed_font}
-    DEPENDS ${HOSHIMI_WEB_FONT}
-    COMMENT "Packing the font for the page")
-  add_custom_target(hoshimi_packed_font DEPENDS ${packed_font})
-  add_dependencies(hoshimi hoshimi_packed_font)
+  set(font ${CMAKE_BINARY_DIR}/font/hoshimi-gothic.ttf)
+  if(HOSHIMI_WEB_FONT_SUBSET)
+    # Made again whenever a text of the game or a catalog changes.
+    file(GLOB_RECURSE texts CONFIGURE_DEPENDS
+         ${PROJECT_SOURCE_DIR}/game/*.cpp ${PROJECT_SOURCE_DIR}/game/*.h
+         ${PROJECT_SOURCE_DIR}/screens/*.cpp ${PROJECT_SOURCE_DIR}/screens/*.h
+         ${PROJECT_SOURCE_DIR}/shell/*.cpp ${PROJECT_SOURCE_DIR}/shell/*.h
+         ${PROJECT_SOURCE_DIR}/common/*.cpp ${PROJECT_SOURCE_DIR}/common/*.h
+         ${PROJECT_SOURCE_DIR}/po/*.po)
+    add_custom_command(OUTPUT ${font}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/font
+      COMMAND ${PROJECT_SOURCE_DIR}/scripts/font-subset ${font}
+      DEPENDS ${texts} ${PROJECT_SOURCE_DIR}/scripts/font-subset
+              ${PROJECT_SOURCE_DIR}/tools/font_subset/subset_font.py
+              ${PROJECT_SOURCE_DIR}/tools/font_subset/game_texts.py
+      COMMENT "Cutting the font down to the game's characters")
+  else()
+    add_custom_command(OUTPUT ${font}
+      COMMAND ${CMAKE_COMMAND} -E copy /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf ${font}
+      COMMENT "Carrying the whole font")
+  endif()
+  add_custom_target(hoshimi_page_font DEPENDS ${font})
+  add_dependencies(hoshimi hoshimi_page_font)
   target_link_options(hoshimi PRIVATE
     # The frame loop stays a blocking loop; presenting and waiting hand control to the
     # browser and come back.
@@ -89,9 +106,8 @@ function(hoshimi_web_page)
     -sMINIFY_HTML=0
     # SHELL: keeps each option beside its value, which CMake would otherwise fold away.
     "SHELL:--preload-file ${HOSHIMI_HOST_DATA_DIR}@/"
-    "SHELL:--preload-file ${packed_font}@${HOSHIMI_WEB_FONT_FILE}.gz"
-    "SHELL:--preload-file ${HOSHIMI_WEB_FONT_LICENCE}@/fonts/ipag-copyright.txt")
-  set_target_properties(hoshimi PROPERTIES SUFFIX .html LINK_DEPENDS "${shell};${packed_font}")
+    "SHELL:--preload-file ${font}@${HOSHIMI_WEB_FONT_FILE}")
+  set_target_properties(hoshimi PROPERTIES SUFFIX .html LINK_DEPENDS "${shell};${font}")
   if(TARGET game_tests)
     hoshimi_web_node_program(game_tests)
   endif()

@@ -1,13 +1,17 @@
 // Frame rate, CPU per frame and start-up of the browser version in headless Chromium.
 // Usage: node frames.mjs PAGE_FOLDER DATA_FOLDER [seconds]
-// For each renderer: the frames the game shows in `seconds` on the title and then in the
-// night, the main thread's busy time per frame (Chromium's TaskDuration) and the CPU of all
-// of Chromium's processes per frame; and the time from the page's start to its first frame.
+// For a desk (each renderer) and for a phone (a touch screen of 844x390 at three device
+// pixels to one, its CPU as is and slowed 4x as a phone's would be): the game frames and the
+// animation frames a second on the title and then in the night, the main thread's busy time
+// per game frame (Chromium's TaskDuration) and the CPU of all of Chromium's processes per
+// game frame; and the time from the page's start to its first frame.
 import { readFileSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
 import { launchBrowser } from "../../tests/web/lib/browser.mjs";
-import { framesShown, openGame, until, waitForScreen } from "../../tests/web/lib/game_page.mjs";
+import {
+  framesShown, gameFrames, kPhoneLandscape, openGame, until, waitForScreen,
+} from "../../tests/web/lib/game_page.mjs";
 import { serveFolder } from "../../tests/web/lib/server.mjs";
 
 const [pageFolder, dataFolder, secondsText = "10"] = process.argv.slice(2);
@@ -38,35 +42,43 @@ async function taskSeconds(session) {
 }
 
 async function measure(browser, session, page, what) {
-  const frames0 = await framesShown(page);
+  const frames0 = await gameFrames(page);
+  const shown0 = await framesShown(page);
   const task0 = await taskSeconds(session);
   const cpu0 = treeCpuSeconds(browser.process().pid);
   const start = performance.now();
   await sleep(seconds * 1000);
   const elapsed = (performance.now() - start) / 1000;
-  const frames = (await framesShown(page)) - frames0;
+  const frames = (await gameFrames(page)) - frames0;
+  const shown = (await framesShown(page)) - shown0;
   const task = (await taskSeconds(session)) - task0;
   const cpu = treeCpuSeconds(browser.process().pid) - cpu0;
   console.log(
-    `  ${what.padEnd(8)} ${(frames / elapsed).toFixed(1).padStart(6)} frames/s` +
+    `  ${what.padEnd(8)} ${(frames / elapsed).toFixed(1).padStart(6)} game frames/s` +
+      ` (${(shown / elapsed).toFixed(1)} animation frames/s)` +
       `   main thread ${((task * 1000) / frames).toFixed(2).padStart(6)} ms/frame` +
       `   all of Chromium ${((cpu * 1000) / frames).toFixed(2).padStart(6)} ms/frame`);
 }
 
-async function run(renderer, server) {
+async function run(server, { renderer, phone = false, throttle = 1 }) {
   const browser = await launchBrowser();
   try {
     const query = `?HOSHIMI_REPORT_FIRST_FRAME=1${renderer ? `&SDL_RENDER_DRIVER=${renderer}` : ""}`;
-    const game = await openGame(browser, server.url, { query });
+    const game = await openGame(browser, server.url,
+      phone ? { query, viewport: kPhoneLandscape } : { query });
     const { page } = game;
     const session = await page.createCDPSession();
     await session.send("Performance.enable");
+    if (throttle > 1) {
+      await page.emulateCPUThrottling(throttle);
+    }
     const line = await until(
       () => game.consoleLines.find((text) => text.startsWith("hoshimi: first frame presented at")),
-      30, "no first frame");
+      60, "no first frame");
     const firstFrame = Number(line.split(" at ")[1]);
     const used = await page.evaluate(() => (document.getElementById("canvas").getContext("2d") ? "2d canvas" : "WebGL"));
-    console.log(`${renderer ?? "the game's choice"} (draws into a ${used}); first frame ${(firstFrame * 1000).toFixed(0)} ms after the page's start`);
+    const where = phone ? `a phone, CPU ${throttle === 1 ? "as is" : `${throttle}x slower`}` : "a desk";
+    console.log(`${where}, ${renderer ?? "the game's choice"} (draws into a ${used}); first frame ${(firstFrame * 1000).toFixed(0)} ms after the page's start`);
     await waitForScreen(page, "title", 30);
     await measure(browser, session, page, "title");
     await page.keyboard.down("Enter");
@@ -81,7 +93,10 @@ async function run(renderer, server) {
 const server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
 try {
   for (const renderer of [undefined, "software", "opengles2"]) {
-    await run(renderer, server);
+    await run(server, { renderer });
+  }
+  for (const throttle of [1, 4]) {
+    await run(server, { phone: true, throttle });
   }
 } finally {
   await server.close();

@@ -12,11 +12,13 @@ namespace {
 
 // Where the build packs the font into the page's data file (cmake/web.cmake).
 constexpr const char* kShippedFontPath = HOSHIMI_WEB_FONT_FILE;
-constexpr const char* kShippedFamily = "IPAGothic";
+// IPAGothic cut down to the characters the game draws, renamed as its licence asks.
+constexpr const char* kShippedFamily = "Hoshimi Gothic";
 constexpr int kShippedWeight = 400;
 
 // The faces the shipped font stands in for on the desktop too, which need no word.
-constexpr std::string_view kFacesItServes[] = {"IPAGothic", "MS Gothic", "ＭＳ ゴシック"};
+constexpr std::string_view kFacesItServes[] = {"Hoshimi Gothic", "IPAGothic", "MS Gothic",
+                                               "ＭＳ ゴシック"};
 
 bool ServesFace(const std::string& face) {
     for (std::string_view served : kFacesItServes) {

@@ -44,9 +44,10 @@ constexpr SystemFace kSystemFaces[] = {
     {"メイリオ", 900, L"meiryob.ttc", 0, "Meiryo Bold", 700},
 };
 
-// Shipped in the zip beside hoshimi.exe, for a Windows without Japanese fonts (and Wine).
-constexpr const wchar_t* kShippedFont = L"fonts\\ipag.ttf";
-constexpr const char* kShippedFamily = "IPAGothic";
+// Shipped in the zip beside hoshimi.exe, for a Windows without Japanese fonts (and Wine):
+// IPAGothic cut down to the game's characters, renamed as its licence asks.
+constexpr const wchar_t* kShippedFont = L"fonts\\hoshimi-gothic.ttf";
+constexpr const char* kShippedFamily = "Hoshimi Gothic";
 constexpr int kShippedWeight = 400;
 
 std::wstring SystemFontsFolder() {
@@ -118,7 +119,7 @@ FontFile Lookup(const std::string& face, int weight) {
     }
     if (chosen.path.empty()) {
         ReportProblem(
-            "font \"%s\" is not installed and fonts\\ipag.ttf is missing beside "
+            "font \"%s\" is not installed and fonts\\hoshimi-gothic.ttf is missing beside "
             "hoshimi.exe; texts are not drawn",
             face.c_str());
     } else {

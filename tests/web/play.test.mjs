@@ -58,6 +58,16 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
     assert.equal(await game.page.$eval("#panel", (panel) => panel.hidden), true);
   });
 
+  test("a desk without touch shows no touch controls, and the keys' hints", async () => {
+    const { page } = game;
+    for (const name of ["Left", "Right", "Up", "Down", "OK"]) {
+      const control = await page.$(`::-p-aria(${name})`);
+      assert.equal(control && (await control.boundingBox()), null, `a ${name} control shows`);
+    }
+    assert.notEqual(await page.$eval(".keyboard-only", (hint) => hint.offsetParent), null,
+      "the keys' hints are hidden");
+  });
+
   test("a key lets the audio run, and the title music sounds", async () => {
     const { page } = game;
     await page.keyboard.press("Shift");

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The browser version's tests: the game's unit tests built with Emscripten and run under
-# Node, checked against the native run; then the packaged page played in Debian's headless
-# Chromium (play.test.mjs, trouble.test.mjs, language.test.mjs) through Node's own test runner.
+# Node, checked against the native run; then the packaged page through Node's own test
+# runner: its folder (package.test.mjs), and the page played in Debian's headless Chromium
+# at a desk (play.test.mjs), on a phone (phone.test.mjs), at lower animation-frame rates
+# (pacing.test.mjs), in trouble (trouble.test.mjs) and in each language (language.test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -34,6 +36,7 @@ echo "web-tests: $web of the game's tests passed under Node, $native natively"
 echo "web-tests: installing the test's npm packages"
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 echo "web-tests: the page in headless Chromium"
-HOSHIMI_WEB_PAGE="$page" HOSHIMI_DATA="$PWD/$build_dir/data" \
-  node --test --test-reporter=tap tests/web/play.test.mjs tests/web/trouble.test.mjs \
-    tests/web/language.test.mjs
+HOSHIMI_WEB_PAGE="$page" HOSHIMI_DATA="$PWD/$build_dir/data" HOSHIMI_WEB_BUILD="$PWD/$web_build_dir" \
+  node --test --test-concurrency=1 --test-reporter=tap tests/web/package.test.mjs tests/web/play.test.mjs \
+  tests/web/phone.test.mjs tests/web/pacing.test.mjs tests/web/trouble.test.mjs \
+  tests/web/language.test.mjs

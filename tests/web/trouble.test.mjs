@@ -1,9 +1,10 @@
 // What the page says when something is missing: a data file inside the game's data, or a
-// file of the page itself. It never stays blank.
+// file of the page itself, or a download that stops. It never stays blank, and it stays
+// out of the way of errors that are not the game's, and of an older browser.
 import assert from "node:assert/strict";
 import { after, before, test } from "node:test";
 import { launchBrowser } from "./lib/browser.mjs";
-import { framesShown, openGame, pageLines, until } from "./lib/game_page.mjs";
+import { framesShown, openGame, pageLines, until, waitForScreen } from "./lib/game_page.mjs";
 import { serveFolder } from "./lib/server.mjs";
 
 const pageFolder = process.env.HOSHIMI_WEB_PAGE;
@@ -72,3 +73,63 @@ for (const file of ["hoshimi.data", "hoshimi.wasm", "hoshimi.js"]) {
     }
   });
 }
+
+test("a browser without DecompressionStream reaches the title", { timeout: 60_000 }, async () => {
+  const server = await serveFolder(pageFolder, { mounts: { "/reference/": process.env.HOSHIMI_DATA } });
+  try {
+    const game = await openGame(browser, server.url, {
+      prepare: () => {
+        delete window.DecompressionStream;
+      },
+    });
+    await waitForScreen(game.page, "title", 30);
+    assert.equal(await game.page.evaluate(() => typeof DecompressionStream), "undefined");
+    assert.deepEqual(await pageLines(game.page), []);
+    await game.page.close();
+  } finally {
+    await server.close();
+  }
+});
+
+test("errors that are not the game's leave it playing", { timeout: 60_000 }, async () => {
+  const server = await serveFolder(pageFolder);
+  try {
+    const game = await openGame(browser, server.url);
+    const { page } = game;
+    await until(async () => (await framesShown(page)) > 30, 30, "the game did not start");
+    // As a browser extension's script would, and a refused AudioContext.resume().
+    await page.evaluate(() => {
+      setTimeout(() => {
+        throw new Error("an extension's own fault");
+      }, 0);
+      Promise.reject(new DOMException("resume() needs a gesture", "NotAllowedError"));
+      Promise.reject(new Error("another script's promise"));
+    });
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    assert.equal(await page.$eval("#panel", (panel) => panel.hidden), true, "the panel covers the game");
+    assert.deepEqual(await pageLines(page), []);
+    const frames = await framesShown(page);
+    await until(async () => (await framesShown(page)) > frames + 30, 5, "the game stopped");
+    await page.close();
+  } finally {
+    await server.close();
+  }
+});
+
+test("a download that stalls says so, and offers to try again", { timeout: 60_000 }, async () => {
+  const server = await serveFolder(pageFolder, { stalled: ["hoshimi.data"] });
+  try {
+    const game = await openGame(browser, server.url);
+    const { page } = game;
+    const started = Date.now();
+    await until(() => page.$eval("#stall", (line) => !line.hidden), 25, "nothing said of the stall");
+    assert.ok(Date.now() - started > 5000, "the stall was told before the download had a chance");
+    assert.match(await page.$eval("#panel-text", (text) => text.textContent), /^Loading/);
+    assert.equal(await page.$eval("#again", (button) => !button.hidden && button.textContent), "Try again");
+    await Promise.all([page.waitForNavigation(), page.click("#again")]);
+    assert.equal(await page.$eval("#stall", (line) => line.hidden), true);
+    await page.close();
+  } finally {
+    await server.close();
+  }
+});

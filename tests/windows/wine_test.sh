@@ -63,5 +63,20 @@ for case in start english night good second nodata truncated folder nosound shor
         timeout 600 bash tests/windows/wine_case.sh "$case" || status=$?
     result "$case" "$status"
 done
+# What the zip carries beside the game: the licence of every library hoshimi.exe links or
+# the zip holds, and a font that draws every text of the game.
+rm -rf "$work/game"
+mkdir "$work/game"
+python3 -m zipfile -e "$zip" "$work/game"
+unpacked=$(ls -d "$work"/game/hoshimi-*)
+status=0
+/usr/bin/python3 tests/package/licences_check.py "$unpacked" \
+    "$windows_dir/shell/CMakeFiles/hoshimi.dir/link.txt" \
+    --runtime gcc mingw-w64 hoshimi-gothic-font IPA-font || status=$?
+result licences "$status"
+status=0
+/usr/bin/python3 tests/package/font_coverage.py "$unpacked/fonts/hoshimi-gothic.ttf" || status=$?
+result font_coverage "$status"
+
 echo "wine: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,7 +1,8 @@
 // Frame pacing in a browser. The frame loop stays a blocking loop (the build is made with
 // ASYNCIFY), and presenting hands control back to the browser until the next animation
 // frame that falls due at 60 per second: on a 120 or 144 Hz display the frames between are
-// let pass, so the game's frame counts keep their meaning at any refresh rate.
+// let pass, and where animation frames come less often, the game frames due meanwhile run
+// in one of them, so the game keeps 60 steps a second at any refresh rate.
 #include <emscripten.h>
 
 #include "platform/sdl/pacing/frame_pacing.h"
@@ -47,6 +48,12 @@ EM_ASYNC_JS(double, WaitForAnimationFrame, (double due), {
 
 // clang-format off
 EM_JS(int, PageIsHidden, (), { return document.hidden ? 1 : 0; });
+
+// The page's count of the game's frames, which its tests and benchmarks read: animation
+// frames and game frames differ wherever the display does not run at 60 Hz.
+EM_JS(void, CountGameFrame, (), {
+    Module["hoshimiGameFrames"] = (Module["hoshimiGameFrames"] || 0) + 1;
+});
 // clang-format on
 
 namespace {
@@ -56,6 +63,12 @@ constexpr double kFrameMilliseconds = 1000.0 / 60.0;
 // comes this much before its due time still counts, or a 60 Hz display would lose every
 // other frame to jitter.
 constexpr double kEarlyAllowance = 2.0;
+// Where animation frames come less often than 60 a second (a 50 Hz display, a phone that
+// holds them to 30 to save power), the game frames that fell due meanwhile run one after
+// another in the same animation frame, and only the last is shown. Four cover 15 a second;
+// a longer stall (loading a scene, a busy machine) starts counting afresh rather than
+// rushing through what it missed.
+constexpr int kMostFramesPerAnimationFrame = 4;
 // How often a hidden page looks whether it is shown again.
 constexpr int kHiddenPollMilliseconds = 250;
 
@@ -63,6 +76,9 @@ constexpr int kHiddenPollMilliseconds = 250;
 bool scheduleStarted = false;
 double origin = 0.0;
 double framesSinceOrigin = 0.0;
+// The animation frame the game is running in, and how many game frames it has run.
+double animationFrameTime = 0.0;
+int framesInAnimationFrame = 0;
 
 double Due(double frame) {
     return origin + frame * kFrameMilliseconds;
@@ -76,7 +92,19 @@ void SleepWhileHidden() {
     emscripten_sleep(kHiddenPollMilliseconds);
 }
 
+// Whether the next game frame is due already in the animation frame at hand.
+bool NextFrameAlreadyDue() {
+    return gFramePacing.enabled && scheduleStarted &&
+           framesInAnimationFrame < kMostFramesPerAnimationFrame &&
+           Due(framesSinceOrigin + 1) <= animationFrameTime + kEarlyAllowance;
+}
+
 void WaitForDueFrame() {
+    if (NextFrameAlreadyDue()) {
+        ++framesSinceOrigin;
+        ++framesInAnimationFrame;
+        return;
+    }
     for (;;) {
         const double due = scheduleStarted ? Due(framesSinceOrigin + 1) - kEarlyAllowance : 0.0;
         const double time = WaitForAnimationFrame(due);
@@ -84,15 +112,16 @@ void WaitForDueFrame() {
             HoldStill(StillHidden, SleepWhileHidden);
             continue;
         }
-        // A frame late by less than two keeps the schedule; a longer stall (loading a
-        // scene, a busy machine) starts counting afresh rather than rushing to catch up.
-        if (!scheduleStarted || time > Due(framesSinceOrigin + 3)) {
+        if (!scheduleStarted ||
+            time > Due(framesSinceOrigin + kMostFramesPerAnimationFrame) + kEarlyAllowance) {
             scheduleStarted = true;
             origin = time;
             framesSinceOrigin = 0;
         } else {
             ++framesSinceOrigin;
         }
+        animationFrameTime = time;
+        framesInAnimationFrame = 1;
         return;
     }
 }
@@ -111,9 +140,14 @@ void RestartFramePacing() {
     scheduleStarted = false;
 }
 
+bool FrameWillBeShown() {
+    return !NextFrameAlreadyDue();
+}
+
 void WaitBeforePresent() {}
 
 void WaitAfterPresent() {
+    CountGameFrame();
     if (gFramePacing.enabled) {
         WaitForDueFrame();
     } else {

@@ -155,6 +155,11 @@ void RestartFramePacing() {
     lastPresent = Clock::now();
 }
 
+// Every frame the game runs is presented.
+bool FrameWillBeShown() {
+    return true;
+}
+
 void WaitBeforePresent() {
     if (gFramePacing.enabled && gFramePacing.method == PacingMethod::kLimiter) {
         LimitFrameRate();

@@ -36,6 +36,9 @@ void ForgetPacingDisplay();
 void WaitBeforePresent();
 void WaitAfterPresent();
 void RestartFramePacing();
+// False for a frame that another one follows before the display could show it (a browser
+// running late game frames in one animation frame): it need not be drawn to the window.
+bool FrameWillBeShown();
 
 // The game has no pause of its own: while it is away (a window in the background, a hidden
 // page) it stands still in here, silent, with no key held, until stillAway says false.

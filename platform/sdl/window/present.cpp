@@ -34,10 +34,12 @@ int PresentScreen() {
         return -1;
     }
     SDL_Renderer* renderer = gScreen.renderer;
-    CopyBackScreenToWindow(renderer);
-    WaitBeforePresent();
-    SDL_RenderPresent(renderer);
-    ReportFirstPresent();
+    if (FrameWillBeShown()) {
+        CopyBackScreenToWindow(renderer);
+        WaitBeforePresent();
+        SDL_RenderPresent(renderer);
+        ReportFirstPresent();
+    }
     WaitAfterPresent();
     SDL_SetRenderTarget(renderer, gScreen.backScreen);
     FreeSilentReleasedClips();

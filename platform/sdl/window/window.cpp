@@ -73,9 +73,11 @@ bool CreateScreen() {
     // The back screen keeps the game's size; only the window takes the remembered one.
     const RememberedWindow remembered = RecallWindow(requestedWidth, requestedHeight);
     ChooseShownLanguage(remembered.language);
-    gScreen.window = SDL_CreateWindow(
-        "DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, remembered.width,
-        remembered.height, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    int width = remembered.width;
+    int height = remembered.height;
+    ChooseWindowSize(width, height);
+    gScreen.window = SDL_CreateWindow("DxLib", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      width, height, SDL_WINDOW_SHOWN | WindowSizingFlags());
     if (gScreen.window == nullptr) {
         ReportFatal("cannot open a window: %s", SDL_GetError());
         DestroyScreen();

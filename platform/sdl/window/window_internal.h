@@ -17,6 +17,11 @@ void ReportFirstPresent();
 // Lays the back screen out in the window, ready to present (present.cpp).
 void CopyBackScreenToWindow(SDL_Renderer* renderer);
 
+// How the window takes its size (desktop_window_sizing.cpp or browser_window_sizing.cpp):
+// the flags it is created with, and the size it is created at given the one remembered.
+Uint32 WindowSizingFlags();
+void ChooseWindowSize(int& width, int& height);
+
 // Full screen (fullscreen.cpp). True when the key toggled full screen and is used up.
 bool HandleFullscreenKey(const SDL_Keysym& key);
 void StartFullscreen();

@@ -5,7 +5,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 export const kScreenWidth = 640;
 export const kScreenHeight = 480;
 // Tall enough that the picture is drawn at twice its size, lines under it included.
-const kViewport = { width: 1400, height: 1140 };
+const kDesktopViewport = { width: 1400, height: 1140 };
 
 // Counts the animation frames the page is given, before any of its scripts runs.
 function countAnimationFrames() {
@@ -26,10 +26,12 @@ function setBrowserLanguages(languages) {
 
 // Opens the page. `query` becomes the game's environment; `prepare` runs in the page before
 // its own scripts; `languages` are the browser's, Japanese unless a test says otherwise, so
-// that the screens are the Japanese pictures.
-export async function openGame(browser, url, { query = "", prepare, languages = ["ja-JP", "ja"] } = {}) {
+// that the screens are the Japanese pictures; `viewport` is a desktop window's unless given
+// (a phone's, say).
+export async function openGame(browser, url,
+  { query = "", prepare, languages = ["ja-JP", "ja"], viewport = kDesktopViewport } = {}) {
   const page = await browser.newPage();
-  await page.setViewport(kViewport);
+  await page.setViewport(viewport);
   const game = { page, pageErrors: [], consoleLines: [] };
   page.on("pageerror", (error) => game.pageErrors.push(error));
   page.on("console", (message) => game.consoleLines.push(message.text()));
@@ -56,35 +58,25 @@ export async function until(condition, seconds, what) {
   }
 }
 
-// Where the game's picture lies on the page, in CSS pixels: the canvas's own pixels hold
-// the picture at a whole scale from 2 up, centred, as platform/present_layout.cpp places it.
+// Where the game's picture lies on the page, in CSS pixels: the canvas holds the picture's
+// own 640x480 pixels and the page scales it, so the picture is the canvas's box.
 async function pictureRect(page) {
   return page.evaluate((screenWidth, screenHeight) => {
     const canvas = document.getElementById("canvas");
     const box = canvas.getBoundingClientRect();
-    const scale = Math.min(
-      Math.floor(canvas.width / screenWidth),
-      Math.floor(canvas.height / screenHeight),
-    );
-    if (scale < 2) {
+    if (canvas.width !== screenWidth || canvas.height !== screenHeight || box.width < 1) {
       return null;
     }
-    const cssPerPixel = box.width / canvas.width;
-    return {
-      x: box.left + Math.floor((canvas.width - screenWidth * scale) / 2) * cssPerPixel,
-      y: box.top + Math.floor((canvas.height - screenHeight * scale) / 2) * cssPerPixel,
-      width: screenWidth * scale * cssPerPixel,
-      height: screenHeight * scale * cssPerPixel,
-    };
+    return { x: box.left, y: box.top, width: box.width, height: box.height };
   }, kScreenWidth, kScreenHeight);
 }
 
 // Takes a screenshot of the picture and keeps it in the page as 640x480 pixels
-// (window.hoshimiTestShot), read back at each whole step's first pixel.
+// (window.hoshimiTestShot), read back at the nearest pixel of each.
 export async function takeShot(page) {
   const rect = await pictureRect(page);
   if (rect === null) {
-    throw new Error("the canvas is too small for a whole-step picture");
+    throw new Error("the canvas does not hold the 640x480 picture");
   }
   const png = await page.screenshot({ clip: rect, encoding: "base64", captureBeyondViewport: false });
   await page.evaluate(async (data, width, height) => {
@@ -190,7 +182,7 @@ export async function shotShows(page, name) {
 
 export async function waitForScreen(page, name, seconds) {
   await until(async () => {
-    // Until SDL has sized the canvas there is no picture to read.
+    // Until the page has placed the canvas there is no picture to read.
     if ((await pictureRect(page)) === null) {
       return false;
     }
@@ -234,4 +226,38 @@ export async function framesShown(page) {
 
 export async function pageLines(page) {
   return page.evaluate(() => [...document.querySelectorAll("#lines p")].map((line) => line.textContent));
+}
+
+// A phone held sideways, as Chromium's device emulation gives it, and the same upright.
+export const kPhoneLandscape = {
+  width: 844, height: 390, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: true,
+};
+export const kPhonePortrait = {
+  width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true, isLandscape: false,
+};
+
+// The box of the page's element with this accessible name (a touch control), in CSS pixels.
+export async function controlBox(page, name) {
+  const control = await page.$(`::-p-aria(${name})`);
+  return control ? control.boundingBox() : null;
+}
+
+// Puts a finger on the touch control with this accessible name; the finger stays until ended.
+export async function fingerOn(page, name) {
+  const box = await controlBox(page, name);
+  if (box === null) {
+    throw new Error(`no control named ${name}`);
+  }
+  return page.touchscreen.touchStart(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// Slides a finger onto another control without lifting it.
+export async function slideTo(page, finger, name) {
+  const box = await controlBox(page, name);
+  await finger.move(box.x + box.width / 2, box.y + box.height / 2);
+}
+
+// The game frames run so far (each a pass of the game's loop), as the page counts them.
+export async function gameFrames(page) {
+  return page.evaluate(() => Module.hoshimiGameFrames ?? 0);
 }

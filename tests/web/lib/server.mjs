@@ -11,8 +11,9 @@ const kTypes = {
 };
 
 // Serves `folder` at the root and each of `mounts` ({"/prefix/": folder}) under its
-// prefix; `withheld` names files that answer 404, as a host missing them would.
-export async function serveFolder(folder, { mounts = {}, withheld = [] } = {}) {
+// prefix; `withheld` names files that answer 404, as a host missing them would, and
+// `stalled` files whose first half comes and then nothing more, as over a dying link.
+export async function serveFolder(folder, { mounts = {}, withheld = [], stalled = [] } = {}) {
   const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://host").pathname));
     let name = path === "/" ? "/index.html" : path;
@@ -29,7 +30,14 @@ export async function serveFolder(folder, { mounts = {}, withheld = [] } = {}) {
     }
     try {
       const body = await readFile(join(root, name));
-      response.writeHead(200, { "Content-Type": kTypes[extname(name)] ?? "application/octet-stream" });
+      response.writeHead(200, {
+        "Content-Type": kTypes[extname(name)] ?? "application/octet-stream",
+        "Content-Length": body.length,
+      });
+      if (stalled.includes(name.slice(1))) {
+        response.write(body.subarray(0, body.length >> 1));
+        return;
+      }
       response.end(body);
     } catch {
       response.writeHead(404).end("not found");

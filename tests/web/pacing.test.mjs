@@ -1,0 +1,97 @@
+// The game keeps 60 steps a second when the browser gives fewer animation frames: a phone in
+// a low-power mode (30 a second) or a 50 Hz display. The animation frames are held to the
+// rate in the page itself, and the game's frames are counted between two of them.
+// HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the native build's data folder.
+import assert from "node:assert/strict";
+import { after, before, test } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
+import { launchBrowser } from "./lib/browser.mjs";
+import { openGame, waitForScreen } from "./lib/game_page.mjs";
+import { serveFolder } from "./lib/server.mjs";
+
+const pageFolder = process.env.HOSHIMI_WEB_PAGE;
+const dataFolder = process.env.HOSHIMI_DATA;
+assert.ok(pageFolder && dataFolder, "HOSHIMI_WEB_PAGE and HOSHIMI_DATA must name folders");
+
+// The schedule counts from one origin, so its error cannot grow with time: twenty seconds
+// show the rate of the two-minute night as well as the whole night would.
+const kSeconds = 20;
+const kFrameMilliseconds = 1000 / 60;
+
+let browser;
+let server;
+before(async () => {
+  browser = await launchBrowser();
+  server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+// Runs in the page before its scripts: animation frames come `rate` times a second, each
+// with the time of its tick as a display's would, and each tick notes the game frames run
+// by then (for the tick before it, whose frames have all run).
+function holdAnimationFrames(rate) {
+  const period = 1000 / rate;
+  const start = performance.now();
+  let waiting = [];
+  let timer = null;
+  let nextId = 1;
+  let lastTick = null;
+  window.hoshimiTestTicks = [];
+  window.hoshimiTestFrames = 0;
+  const tick = () => {
+    timer = null;
+    const time = start + Math.floor((performance.now() - start) / period) * period;
+    if (lastTick !== null && window.Module && Module.hoshimiGameFrames !== undefined) {
+      window.hoshimiTestTicks.push({ time: lastTick, frames: Module.hoshimiGameFrames });
+    }
+    lastTick = time;
+    window.hoshimiTestFrames += 1;
+    const callbacks = waiting;
+    waiting = [];
+    for (const [, callback] of callbacks) {
+      callback(time);
+    }
+  };
+  window.requestAnimationFrame = (callback) => {
+    waiting.push([nextId, callback]);
+    if (timer === null) {
+      const now = performance.now();
+      timer = setTimeout(tick, start + (Math.floor((now - start) / period) + 1) * period - now);
+    }
+    return nextId++;
+  };
+  window.cancelAnimationFrame = (id) => {
+    waiting = waiting.filter(([waitingId]) => waitingId !== id);
+  };
+}
+
+for (const rate of [30, 50]) {
+  test(`at ${rate} animation frames a second the night runs 60 game frames a second`, { timeout: 90_000 }, async () => {
+    const game = await openGame(browser, server.url, { prepare: `(${holdAnimationFrames})(${rate})` });
+    const { page } = game;
+    await waitForScreen(page, "title", 30);
+    await page.keyboard.down("Enter");
+    await waitForScreen(page, "night", 20);
+    await page.keyboard.up("Enter");
+    const first = await page.evaluate(() => window.hoshimiTestTicks.length);
+    await sleep(kSeconds * 1000);
+    const ticks = await page.evaluate((from) => window.hoshimiTestTicks.slice(from), first);
+    const [start, end] = [ticks[0], ticks.at(-1)];
+    const span = end.time - start.time;
+    const animationRate = ((ticks.length - 1) * 1000) / span;
+    assert.ok(Math.abs(animationRate - rate) < rate * 0.03,
+      `animation frames came ${animationRate.toFixed(1)} a second, not ${rate}`);
+    const expected = span / kFrameMilliseconds;
+    const ran = end.frames - start.frames;
+    assert.ok(Math.abs(ran - expected) <= 2,
+      `${ran} game frames in ${(span / 1000).toFixed(3)} s, where 60 a second make ${expected.toFixed(1)}`);
+    // A night of 7200 frames lasts its two minutes.
+    const nightSeconds = (7200 * span) / ran / 1000;
+    assert.ok(Math.abs(nightSeconds - 120) < 0.5, `the night would last ${nightSeconds.toFixed(2)} s`);
+    assert.deepEqual(game.pageErrors.map(String), []);
+    await page.close();
+  });
+}
