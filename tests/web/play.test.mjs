@@ -98,8 +98,10 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
     await other.close();
     await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
     const framesWhenShown = await framesShown(page);
-    await sleep(1000);
-    assert.ok((await framesShown(page)) > framesWhenShown + 30, "frames did not go on once shown");
+    // That frames go on is what counts here: how many a second is the benchmark's to say
+    // (bench/web), and a busy machine gives headless Chromium fewer than 60.
+    await until(async () => (await framesShown(page)) > framesWhenShown + 30, 5,
+      "frames did not go on once shown");
     assert.ok((await recentSound(page, 0.5)).loudest > 0.01, "the sound did not come back");
     await waitForScreen(page, "title", 5);
   });
