@@ -92,6 +92,9 @@ function(hoshimi_web_page)
     # browser and come back.
     -sASYNCIFY=1
     -sASYNCIFY_STACK_SIZE=65536
+    # Only direct calls lead to a wait (the game's waits are direct calls, and SDL is told
+    # not to wait by itself): preparing every indirect call too made the wasm 720 KB bigger.
+    -sASYNCIFY_IGNORE_INDIRECT=1
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web
@@ -106,6 +109,8 @@ function(hoshimi_web_page)
     -sMINIFY_HTML=0
     # SHELL: keeps each option beside its value, which CMake would otherwise fold away.
     "SHELL:--preload-file ${HOSHIMI_HOST_DATA_DIR}@/"
+    # The desktop's icons, which a page does not show.
+    "SHELL:--exclude-file ${HOSHIMI_HOST_DATA_DIR}/hoshimi*.png"
     "SHELL:--preload-file ${font}@${HOSHIMI_WEB_FONT_FILE}")
   set_target_properties(hoshimi PROPERTIES SUFFIX .html LINK_DEPENDS "${shell};${font}")
   if(TARGET game_tests)

@@ -124,8 +124,8 @@ test("a download that stalls says so, and offers to try again", { timeout: 60_00
     const started = Date.now();
     await until(() => page.$eval("#stall", (line) => !line.hidden), 25, "nothing said of the stall");
     assert.ok(Date.now() - started > 5000, "the stall was told before the download had a chance");
-    assert.match(await page.$eval("#panel-text", (text) => text.textContent), /^Loading/);
-    assert.equal(await page.$eval("#again", (button) => !button.hidden && button.textContent), "Try again");
+    assert.match(await page.$eval("#panel-text", (text) => text.textContent), /^読み込み中/);
+    assert.equal(await page.$eval("#again", (button) => !button.hidden && button.textContent), "もう一度");
     await Promise.all([page.waitForNavigation(), page.click("#again")]);
     assert.equal(await page.$eval("#stall", (line) => line.hidden), true);
     await page.close();

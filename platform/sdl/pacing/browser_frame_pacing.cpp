@@ -3,6 +3,7 @@
 // frame that falls due at 60 per second: on a 120 or 144 Hz display the frames between are
 // let pass, and where animation frames come less often, the game frames due meanwhile run
 // in one of them, so the game keeps 60 steps a second at any refresh rate.
+#include <SDL.h>
 #include <emscripten.h>
 
 #include "platform/sdl/pacing/frame_pacing.h"
@@ -109,7 +110,7 @@ void WaitForDueFrame() {
         const double due = scheduleStarted ? Due(framesSinceOrigin + 1) - kEarlyAllowance : 0.0;
         const double time = WaitForAnimationFrame(due);
         if (time < 0) {
-            HoldStill(StillHidden, SleepWhileHidden);
+            HoldStill<StillHidden, SleepWhileHidden>();
             continue;
         }
         if (!scheduleStarted ||
@@ -132,6 +133,10 @@ void WaitForDueFrame() {
 void ApplyVsync() {}
 
 void ChooseFramePacing() {
+    // SDL would otherwise hand the browser its turn by itself, from deep in its drivers'
+    // function pointers, which the build's unwinding does not pass through; the game's own
+    // waits here give the browser every turn it needs.
+    SDL_SetHint(SDL_HINT_EMSCRIPTEN_ASYNCIFY, "0");
     gFramePacing.method = PacingMethod::kVsync;
     RestartFramePacing();
 }
@@ -160,3 +165,12 @@ void WaitAfterPresent() {
 void NoteDisplayChange() {}
 void ReviewFramePacing() {}
 void ForgetPacingDisplay() {}
+
+// SDL's own wait would spin without a turn for the browser, which alone brings events.
+bool WaitForEvent(SDL_Event* event, int milliseconds) {
+    if (SDL_PollEvent(event) != 0) {
+        return true;
+    }
+    emscripten_sleep(milliseconds);
+    return SDL_PollEvent(event) != 0;
+}

@@ -175,3 +175,7 @@ void WaitAfterPresent() {
     }
     lastPresent = Clock::now();
 }
+
+bool WaitForEvent(SDL_Event* event, int milliseconds) {
+    return SDL_WaitEventTimeout(event, milliseconds) != 0;
+}

@@ -3,6 +3,8 @@
 // own way behind these calls; CMake picks one.
 #pragma once
 
+union SDL_Event;
+
 enum class PacingMethod { kLimiter, kVsync };
 struct FramePacingState {
     // Off only for tests and benchmarks that run frames as fast as they can.
@@ -40,7 +42,24 @@ void RestartFramePacing();
 // running late game frames in one animation frame): it need not be drawn to the window.
 bool FrameWillBeShown();
 
+// Waits up to `milliseconds` for an event and takes it into `event`; false if none came.
+bool WaitForEvent(SDL_Event* event, int milliseconds);
+
+void StartHoldingStill();
+void TidyWhileHoldingStill();
+void StopHoldingStill();
+
 // The game has no pause of its own: while it is away (a window in the background, a hidden
-// page) it stands still in here, silent, with no key held, until stillAway says false.
-// waitAWhile sleeps a little or handles an event; released sounds are freed between waits.
-void HoldStill(bool (*stillAway)(), void (*waitAWhile)());
+// page) it stands still in here, silent, with no key held, until StillAway says false.
+// WaitAWhile sleeps a little or handles an event; released sounds are freed between waits.
+// The two are template arguments rather than pointers so that they are called directly:
+// the browser build's waits unwind the stack, which it only prepares direct calls for.
+template <bool (*StillAway)(), void (*WaitAWhile)()>
+void HoldStill() {
+    StartHoldingStill();
+    while (StillAway()) {
+        WaitAWhile();
+        TidyWhileHoldingStill();
+    }
+    StopHoldingStill();
+}

@@ -2,14 +2,17 @@
 #include "platform/sdl/input/input_internal.h"
 #include "platform/sdl/pacing/frame_pacing.h"
 
-void HoldStill(bool (*stillAway)(), void (*waitAWhile)()) {
+void StartHoldingStill() {
     PauseAllAudio();
     // Key-up events go to whatever has focus meanwhile, so a held key would stay held.
     ForgetHeldKeys();
-    while (stillAway()) {
-        waitAWhile();
-        FreeSilentReleasedClips();
-    }
+}
+
+void TidyWhileHoldingStill() {
+    FreeSilentReleasedClips();
+}
+
+void StopHoldingStill() {
     ResumeAllAudio();
     RestartFramePacing();
 }

@@ -86,7 +86,7 @@ bool StillInBackground() {
 
 void WaitForEventAWhile() {
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, kFocusWaitTimeoutMs)) {
+    if (WaitForEvent(&event, kFocusWaitTimeoutMs)) {
         HandleEvent(event);
     }
     SaveSettledWindow();
@@ -111,7 +111,7 @@ int ProcessWindowMessages() {
     }
     // Only a real focus-lost event leads here, which offscreen and dummy drivers never send.
     if (StillInBackground()) {
-        HoldStill(StillInBackground, WaitForEventAWhile);
+        HoldStill<StillInBackground, WaitForEventAWhile>();
     }
     ReviewFramePacing();
     SaveSettledWindow();
