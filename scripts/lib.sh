@@ -46,3 +46,16 @@ setup_once() {
     export HOSHIMI_SET_UP=1
   fi
 }
+
+# A build folder configured against another prefix of the cached libraries starts afresh:
+# CMake keeps what pkg-config found there, and would go on linking the old libraries.
+forget_other_deps_prefix() {
+  local folder=$1 prefix=$2
+  local noted="$folder/hoshimi-deps-prefix"
+  if [ -f "$folder/CMakeCache.txt" ] && [ "$(cat "$noted" 2>/dev/null)" != "$prefix" ]; then
+    echo "build: $folder was configured for other libraries; configuring it afresh" >&2
+    rm -f "$folder/CMakeCache.txt"
+  fi
+  mkdir -p "$folder"
+  echo "$prefix" >"$noted"
+}
