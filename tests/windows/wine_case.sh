@@ -12,7 +12,8 @@
 #   nosound   - Wine has no sound device: one line in the log, silence, no crash; a log
 #               grown past 256 KiB starts afresh
 #   shortread - a remembered window whose file reads short: the real reason in the log
-#   options   - --version in a console prints the version
+#   options   - --version in a console prints the version; --bogus shows a message box,
+#               writes its line and ends with 2
 # Usage: wine_case.sh CASE   (HOSHIMI_WINDOWS_DIR: the unpacked zip's folder)
 export HOSHIMI_DATA=${HOSHIMI_WINDOWS_DIR:?the unpacked zip}
 export HOSHIMI_GAME=$(cd "$(dirname "$0")" && pwd)/wine_game.sh
@@ -182,6 +183,26 @@ options)
     sed -i -e 's/\x1b\[1C/ /g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$WORK/version.out"
     grep -q 'hoshimi 1\.0' "$WORK/version.out" || fail "--version printed: $(cat -v "$WORK/version.out")"
     note "--version in a console: $(grep -o 'hoshimi 1\.0' "$WORK/version.out")"
+    # Wine's windows open on the display its server started with, and the console's ran
+    # with none: that server must end before the next one starts with the X server's.
+    "$WINESERVER" -w
+    start_x_server
+    "$WINE" "$HOSHIMI_WINDOWS_EXE" --bogus </dev/null >"$WORK/bogus.out" 2>"$WORK/bogus.err" &
+    bogus_pid=$!
+    box=""
+    for _ in $(seq 200); do
+        box=$(xdotool search --name '^hoshimi$' 2>/dev/null | head -n1 || true)
+        [ -n "$box" ] && break
+        sleep 0.1
+    done
+    [ -n "$box" ] || fail "--bogus showed no message box"
+    xdotool windowfocus --sync "$box"
+    xdotool key Return
+    bogus_status=0
+    wait "$bogus_pid" || bogus_status=$?
+    [ "$bogus_status" -eq 2 ] || fail "--bogus ended with $bogus_status, not 2"
+    expect_log_line "^hoshimi: unknown option '--bogus'"
+    note "--bogus: a message box, 2, \"$(grep unknown "$log")\""
     ;;
 *)
     fail "unknown case $1"
