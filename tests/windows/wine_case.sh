@@ -38,6 +38,17 @@ expect_log_line() {
     fail "no line matching '$1' in the log: $(cat "$log" 2>/dev/null)"
 }
 
+# Waits for the game's message box (titled hoshimi) and prints its window.
+wait_for_message_box() {
+    local box
+    for _ in $(seq 200); do
+        box=$(xdotool search --name '^hoshimi$' 2>/dev/null | head -n1 || true)
+        [ -n "$box" ] && { echo "$box"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 rm -f "$log"
 case "${1:?a case}" in
 start)
@@ -79,13 +90,7 @@ second)
     wait_for_screen title 20
     (cd "$WORK" && exec "$HOSHIMI_GAME") >"$WORK/second.out" 2>"$WORK/second.err" &
     second_pid=$!
-    box=""
-    for _ in $(seq 200); do
-        box=$(xdotool search --name '^hoshimi$' 2>/dev/null | head -n1 || true)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "the second copy showed no message box"
+    box=$(wait_for_message_box) || fail "the second copy showed no message box"
     [ "$(xdotool search --name '^DxLib$' | wc -l)" -eq 1 ] || fail "the second copy opened a window"
     xdotool windowfocus --sync "$box"
     xdotool key Return
@@ -189,13 +194,7 @@ options)
     start_x_server
     "$WINE" "$HOSHIMI_WINDOWS_EXE" --bogus </dev/null >"$WORK/bogus.out" 2>"$WORK/bogus.err" &
     bogus_pid=$!
-    box=""
-    for _ in $(seq 200); do
-        box=$(xdotool search --name '^hoshimi$' 2>/dev/null | head -n1 || true)
-        [ -n "$box" ] && break
-        sleep 0.1
-    done
-    [ -n "$box" ] || fail "--bogus showed no message box"
+    box=$(wait_for_message_box) || fail "--bogus showed no message box"
     xdotool windowfocus --sync "$box"
     xdotool key Return
     bogus_status=0
