@@ -123,7 +123,7 @@ class ClampTest : public testing::TestWithParam<ClampCase> {};
 
 TEST_P(ClampTest, KeepsTheSizeWithinTheGameAndTheDisplay) {
     const ClampCase& c = GetParam();
-    RememberedWindow window{c.width, c.height, true};
+    RememberedWindow window{c.width, c.height, true, ""};
     EXPECT_EQ(KeepWindowSizeSensible(window, 640, 480, c.largestWidth, c.largestHeight), c.changed);
     EXPECT_EQ(window.width, c.keptWidth);
     EXPECT_EQ(window.height, c.keptHeight);
