@@ -49,6 +49,15 @@ wait_for_message_box() {
     return 1
 }
 
+# Makes the cases' game a copy of the unpacked zip in $WORK/NAME, to be damaged, with its
+# own log.
+use_a_copy_of_the_zip() {
+    mkdir "$WORK/$1"
+    cp -r "$HOSHIMI_WINDOWS_DIR"/. "$WORK/$1/"
+    log=$WORK/$1/hoshimi.log
+    rm -f "$log"
+}
+
 rm -f "$log"
 case "${1:?a case}" in
 start)
@@ -121,10 +130,7 @@ nodata)
     note "no data: a black window, Escape gave 0; $(head -n1 "$log")"
     ;;
 truncated)
-    mkdir "$WORK/cut"
-    cp -r "$HOSHIMI_WINDOWS_DIR"/. "$WORK/cut/"
-    log=$WORK/cut/hoshimi.log
-    rm -f "$log"
+    use_a_copy_of_the_zip cut
     title="$WORK/cut/Graph/Title/タイトル仮がめん.png"
     head -c "$(($(stat -c %s "$title") / 2))" "$title" >"$WORK/half" && mv "$WORK/half" "$title"
     start_x_server
@@ -136,10 +142,7 @@ truncated)
     note "a picture cut short: Escape gave 0; $(grep 'cannot load' "$log" | head -n1)"
     ;;
 folder)
-    mkdir "$WORK/folder"
-    cp -r "$HOSHIMI_WINDOWS_DIR"/. "$WORK/folder/"
-    log=$WORK/folder/hoshimi.log
-    rm -f "$log"
+    use_a_copy_of_the_zip folder
     title="$WORK/folder/Graph/Title/タイトル仮がめん.png"
     rm "$title" && mkdir "$title"
     start_x_server
