@@ -2,27 +2,12 @@
 // across a reload, and ?lang=. HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the
 // native build's data folder.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
-import { launchBrowser } from "./lib/browser.mjs";
+import { describe, test } from "node:test";
 import { openGame, waitForScreen } from "./lib/game_page.mjs";
-import { serveFolder } from "./lib/server.mjs";
+import { servePageInBrowser } from "./lib/page_under_test.mjs";
 
-const pageFolder = process.env.HOSHIMI_WEB_PAGE;
-const dataFolder = process.env.HOSHIMI_DATA;
-assert.ok(pageFolder && dataFolder, "HOSHIMI_WEB_PAGE and HOSHIMI_DATA must name folders");
 
-let browser;
-let server;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servePageInBrowser();
 
 // The page's language as it shows it: the document's, the switch's and the button's.
 async function pageLanguage(page) {
@@ -43,7 +28,7 @@ describe("the page's language", { timeout: 240_000 }, () => {
   ];
   for (const c of cases) {
     test(`${c.name} shows the ${c.shown} title and the page's lines in ${c.shown}`, async () => {
-      const game = await openGame(browser, server.url, { languages: c.languages, query: c.query });
+      const game = await openGame(session.browser, session.server.url, { languages: c.languages, query: c.query });
       await waitForScreen(game.page, `title_${c.shown}`, 30);
       const shown = await pageLanguage(game.page);
       assert.equal(shown.document, c.shown);
@@ -56,7 +41,7 @@ describe("the page's language", { timeout: 240_000 }, () => {
   }
 
   test("the switch beside the picture changes the language, and a reload keeps it", async () => {
-    const game = await openGame(browser, server.url, { languages: ["en-US", "en"] });
+    const game = await openGame(session.browser, session.server.url, { languages: ["en-US", "en"] });
     const { page } = game;
     await waitForScreen(page, "title_en", 30);
     assert.equal(await page.$eval("#language", (select) => select.checkVisibility()), true);
@@ -64,7 +49,7 @@ describe("the page's language", { timeout: 240_000 }, () => {
     await waitForScreen(page, "title_ja", 30);
     assert.equal((await pageLanguage(page)).button, "全画面");
     // Back to the plain address: the stored choice, not the address, keeps Japanese.
-    await page.goto(server.url, { waitUntil: "load" });
+    await page.goto(session.server.url, { waitUntil: "load" });
     await waitForScreen(page, "title_ja", 30);
     await page.reload({ waitUntil: "load" });
     await waitForScreen(page, "title_ja", 30);

@@ -5,36 +5,21 @@
 // HOSHIMI_SCREENSHOTS, when set, a folder for the phone's screenshots.
 import assert from "node:assert/strict";
 import { join } from "node:path";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
-import { launchBrowser } from "./lib/browser.mjs";
 import {
   controlBox, fingerOn, inPage, kPhoneLandscape, kPhonePortrait, listenToSound, openGame,
   recentSound, slideTo, takeShot, until, waitForScreen,
 } from "./lib/game_page.mjs";
-import { serveFolder } from "./lib/server.mjs";
+import { servePageInBrowser } from "./lib/page_under_test.mjs";
 
-const pageFolder = process.env.HOSHIMI_WEB_PAGE;
-const dataFolder = process.env.HOSHIMI_DATA;
 const screenshots = process.env.HOSHIMI_SCREENSHOTS;
-assert.ok(pageFolder && dataFolder, "HOSHIMI_WEB_PAGE and HOSHIMI_DATA must name folders");
 
 const kControls = ["Left", "Right", "Up", "Down", "OK"];
 
-let browser;
-let server;
+// As on a real phone, no sound before the player's gesture.
+const session = servePageInBrowser(["--autoplay-policy=user-gesture-required"]);
 let game;
-
-before(async () => {
-  // As on a real phone, no sound before the player's gesture.
-  browser = await launchBrowser(["--autoplay-policy=user-gesture-required"]);
-  server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 async function canvasBox(page) {
   return page.$eval("#canvas", (canvas) => {
@@ -90,7 +75,7 @@ async function checkLandscape(page) {
 
 describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
   test("the controls stand beside the picture, by name, with no Escape", async () => {
-    game = await openGame(browser, server.url, { viewport: kPhoneLandscape });
+    game = await openGame(session.browser, session.server.url, { viewport: kPhoneLandscape });
     const { page } = game;
     await waitForScreen(page, "title", 30);
     for (const name of kControls) {

@@ -2,32 +2,17 @@
 // sound, a hidden tab, a good night to its ending, Escape and starting again.
 // HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the native build's data folder.
 import assert from "node:assert/strict";
-import { after, before, describe, test } from "node:test";
+import { describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
-import { launchBrowser } from "./lib/browser.mjs";
 import {
   framesShown, inPage, listenToSound, openGame, pageLines, recentSound, takeShot, until,
   waitForScreen,
 } from "./lib/game_page.mjs";
-import { serveFolder } from "./lib/server.mjs";
+import { servePageInBrowser } from "./lib/page_under_test.mjs";
 
-const pageFolder = process.env.HOSHIMI_WEB_PAGE;
-const dataFolder = process.env.HOSHIMI_DATA;
-assert.ok(pageFolder && dataFolder, "HOSHIMI_WEB_PAGE and HOSHIMI_DATA must name folders");
 
-let browser;
-let server;
+const session = servePageInBrowser();
 let game;
-
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
 
 // Pixels of an area that differ from the night's sky and ground, and new white pixels.
 async function nightFigures(page) {
@@ -53,7 +38,7 @@ async function sitThroughConversation(page, number) {
 
 describe("a night in the browser", { timeout: 300_000 }, () => {
   test("the title is drawn on the canvas", async () => {
-    game = await openGame(browser, server.url);
+    game = await openGame(session.browser, session.server.url);
     await waitForScreen(game.page, "title", 30);
     assert.equal(await game.page.$eval("#panel", (panel) => panel.hidden), true);
   });
@@ -83,7 +68,7 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
 
   test("a hidden tab holds still and silent, and goes on when shown", async () => {
     const { page } = game;
-    const other = await browser.newPage();
+    const other = await session.browser.newPage();
     await other.bringToFront();
     await until(() => page.evaluate(() => document.hidden), 5, "the tab did not hide");
     await sleep(500);
