@@ -3,31 +3,20 @@
 // rate in the page itself, and the game's frames are counted between two of them.
 // HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the native build's data folder.
 import assert from "node:assert/strict";
-import { after, before, test } from "node:test";
+import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
-import { launchBrowser } from "./lib/browser.mjs";
 import { openGame, waitForScreen } from "./lib/game_page.mjs";
-import { serveFolder } from "./lib/server.mjs";
+import { servePageInBrowser } from "./lib/page_under_test.mjs";
 
-const pageFolder = process.env.HOSHIMI_WEB_PAGE;
-const dataFolder = process.env.HOSHIMI_DATA;
-assert.ok(pageFolder && dataFolder, "HOSHIMI_WEB_PAGE and HOSHIMI_DATA must name folders");
 
 // The schedule counts from one origin, so its error cannot grow with time: twenty seconds
 // show the rate of the two-minute night as well as the whole night would.
 const kSeconds = 20;
 const kFrameMilliseconds = 1000 / 60;
+// The most game frames the page runs in one animation frame to catch up.
+const kMostFramesPerAnimationFrame = 4;
 
-let browser;
-let server;
-before(async () => {
-  browser = await launchBrowser();
-  server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const session = servePageInBrowser();
 
 // Runs in the page before its scripts: animation frames come `rate` times a second, each
 // with the time of its tick as a display's would, and each tick notes the game frames run
@@ -75,7 +64,7 @@ function holdAnimationFrames(rate) {
 
 for (const rate of [30, 50]) {
   test(`at ${rate} animation frames a second the night runs 60 game frames a second`, { timeout: 90_000 }, async () => {
-    const game = await openGame(browser, server.url, { prepare: `(${holdAnimationFrames})(${rate})` });
+    const game = await openGame(session.browser, session.server.url, { prepare: `(${holdAnimationFrames})(${rate})` });
     const { page } = game;
     await waitForScreen(page, "title", 30);
     await page.keyboard.down("Enter");
@@ -90,7 +79,21 @@ for (const rate of [30, 50]) {
     // Fewer come where the machine is slower than the display: the game asks late for one.
     assert.ok(animationRate < rate * 1.03,
       `animation frames came ${animationRate.toFixed(1)} a second, more than ${rate}`);
-    const expected = span / kFrameMilliseconds;
+    // Where the page itself stalls for longer than the game catches up on (four frames in
+    // one animation frame), the game starts counting afresh by design: such a gap counts
+    // as what the game ran in it. Anywhere else the frames must keep to 60 a second.
+    let expected = 0;
+    let stalls = 0;
+    for (let i = 1; i < ticks.length; ++i) {
+      const due = (ticks[i].time - ticks[i - 1].time) / kFrameMilliseconds;
+      if (due > kMostFramesPerAnimationFrame) {
+        ++stalls;
+        expected += ticks[i].frames - ticks[i - 1].frames;
+      } else {
+        expected += due;
+      }
+    }
+    assert.ok(stalls <= ticks.length / 50, `the page stalled ${stalls} times in ${ticks.length} ticks`);
     const ran = end.frames - start.frames;
     assert.ok(Math.abs(ran - expected) <= 2,
       `${ran} game frames in ${(span / 1000).toFixed(3)} s, where 60 a second make ${expected.toFixed(1)}`);
