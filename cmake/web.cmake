@@ -17,9 +17,11 @@ option(HOSHIMI_WEB_FONT_SUBSET
 set(HOSHIMI_WEB_FONT_FILE /fonts/hoshimi-gothic.ttf)
 
 # The page is downloaded before it plays, so the game is compiled for size, and the link
-# runs Binaryen's wasm-opt over the whole program for size too.
+# runs Binaryen's wasm-opt over the whole program for size too. The link takes -Os, not
+# -Oz: -Oz also picks Emscripten's smallest C library, whose memcpy copies a byte at a
+# time, and every frame is mostly rows of pixels copied.
 add_compile_options($<$<CONFIG:Release>:-Oz>)
-add_link_options($<$<CONFIG:Release>:-Oz>)
+add_link_options($<$<CONFIG:Release>:-Os>)
 
 # The libraries are found by pkg-config in the prefix and linked by their paths: naming
 # -lSDL2 or -lSDL2_mixer to emcc would switch on Emscripten's own ports, which download.

@@ -1,5 +1,6 @@
 // Probes of the window, the back screen and the frame pacing.
 #include "platform/sdl/pacing/frame_pacing.h"
+#include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/window/window_internal.h"
 #include "testing/probes/bench_probes.h"
@@ -12,6 +13,7 @@ unsigned int ReadBackScreenPixel(int x, int y) {
     Uint32 pixel = 0;
     const SDL_Rect area{x, y, 1, 1};
     SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
+    ClearIfPending();
     if (SDL_RenderReadPixels(gScreen.renderer, &area, SDL_PIXELFORMAT_ARGB8888, &pixel,
                              sizeof pixel) != 0) {
         return 0;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "platform/platform.h"
 #include "testing/probes/testing_probes.h"
@@ -103,6 +104,75 @@ TEST_F(PlatformTest, ClearScreenPaintsBlackWhateverTheBlendMode) {
     SetBlendMode(kBlendAlpha, 10);
     ClearScreen();
     EXPECT_EQ(ReadBackScreenPixel(320, 240), 0xff000000u);
+}
+
+// A clear is left for later and dropped when a picture covers the whole screen opaquely;
+// whatever else follows it must still find the screen black. Drawn over a red screen.
+struct ClearThenDrawCase {
+    const char* name;
+    unsigned int pictureColor;
+    int x, y, width, height;
+    int transparent;
+    int opacity;  // -1: blending off
+    unsigned int expectedAtCorner;
+};
+
+void PrintTo(const ClearThenDrawCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const ClearThenDrawCase kClearThenDrawCases[] = {
+    {"covering picture", 0xff00ff00, 0, 0, 640, 480, 1, -1, 0x00ff00},
+    {"larger picture overlapping every edge", 0xff00ff00, -3, -2, 650, 490, 0, -1, 0x00ff00},
+    {"clear pixels drawn opaque", 0x0000ff00, 0, 0, 640, 480, 0, -1, 0x00ff00},
+    {"covering picture one pixel off", 0xff00ff00, 1, 1, 640, 480, 1, -1, 0x000000},
+    {"covering picture one row short", 0xff00ff00, 0, 0, 640, 479, 1, -1, 0x00ff00},
+    {"clear pixels drawn with transparency", 0x0000ff00, 0, 0, 640, 480, 1, -1, 0x000000},
+    {"half-transparent pixels", 0x8000ff00, 0, 0, 640, 480, 1, -1, 0x008000},
+    {"covering picture at half opacity", 0xff00ff00, 0, 0, 640, 480, 0, 128, 0x008000},
+};
+
+class ClearThenDrawTest : public PlatformTest,
+                          public testing::WithParamInterface<ClearThenDrawCase> {};
+
+TEST_P(ClearThenDrawTest, OnlyAnOpaqueCoveringPictureHidesTheClear) {
+    const ClearThenDrawCase& c = GetParam();
+    const std::string path = PathOf("cover.png");
+    WritePng(path, c.width, c.height, [&](int, int) { return c.pictureColor; });
+    const int picture = LoadPicture(path.c_str(), 0);
+    ASSERT_GE(picture, 0);
+    DrawRectangle(0, 0, 640, 480, MakeColor(255, 0, 0), 1);
+    ClearScreen();
+    if (c.opacity >= 0) {
+        SetBlendMode(kBlendAlpha, c.opacity);
+    }
+    DrawPicture(c.x, c.y, picture, c.transparent);
+    SetBlendMode(kBlendNone, 0);
+    const unsigned int corner = ReadBackScreenPixel(0, 0);
+    for (int shift : {16, 8, 0}) {
+        EXPECT_NEAR(static_cast<int>((corner >> shift) & 0xff),
+                    static_cast<int>((c.expectedAtCorner >> shift) & 0xff), 2)
+            << "channel at bit " << shift;
+    }
+    // Where the picture does not reach, the clear shows.
+    if (c.height < 480) {
+        EXPECT_EQ(Rgb(ReadBackScreenPixel(0, 479)), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ClearThenDrawTest, testing::ValuesIn(kClearThenDrawCases));
+
+// The clear shows even when nothing is drawn after it, in the window as on the back screen.
+TEST_F(PlatformTest, ClearWithNothingDrawnShowsBlackInTheWindow) {
+    DrawRectangle(0, 0, 640, 480, MakeColor(255, 0, 0), 1);
+    PresentScreen();
+    ClearScreen();
+    PresentScreen();
+    int width = 0;
+    int height = 0;
+    const std::vector<unsigned int> pixels = ReadWindowPixels(width, height);
+    ASSERT_FALSE(pixels.empty());
+    EXPECT_EQ(Rgb(pixels[pixels.size() / 2 + width / 2]), 0u);
 }
 
 }  // namespace

@@ -38,13 +38,22 @@ unsigned int MakeColor(int red, int green, int blue) {
     return 0xff000000u | channel(red) << 16 | channel(green) << 8 | channel(blue);
 }
 
+// Every frame starts with a clear, and most frames then cover the screen with a picture
+// at once: a clear left for later can be dropped then, which saves filling every pixel.
 int ClearScreen() {
     if (!PlatformIsRunning()) {
         return -1;
     }
-    SDL_SetRenderDrawColor(gScreen.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(gScreen.renderer);
+    gScreen.clearPending = true;
     return 0;
+}
+
+void ClearIfPending() {
+    if (gScreen.clearPending) {
+        gScreen.clearPending = false;
+        SDL_SetRenderDrawColor(gScreen.renderer, 0, 0, 0, 255);
+        SDL_RenderClear(gScreen.renderer);
+    }
 }
 
 int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int color, int filled) {
@@ -54,6 +63,7 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int color, int filled
     if (x2 <= x1 || y2 <= y1) {
         return 0;
     }
+    ClearIfPending();
     SDL_Renderer* renderer = gScreen.renderer;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, (color >> 16) & 0xff, (color >> 8) & 0xff, color & 0xff,

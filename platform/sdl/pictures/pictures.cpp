@@ -55,7 +55,8 @@ const Uint32* PixelRow(const SDL_Surface* surface, int y) {
                                            y * surface->pitch);
 }
 
-// Fills in opaque and visible for picture.area of an ARGB8888 surface.
+// Fills in opaque and visible for picture.area of a surface in the blended picture format,
+// whose alpha is the top byte of each word, as in ARGB8888 and ABGR8888.
 void ExamineArea(const SDL_Surface* surface, Picture& picture) {
     const SDL_Rect& area = picture.area;
     int left = area.x + area.w;
@@ -100,11 +101,11 @@ SDL_Texture* MakeTexture(SDL_Surface* surface) {
     return texture;
 }
 
-// The surface's pixels seen as RGB888, its alpha already 255 where it is drawn: the
+// The surface's pixels seen without alpha, which is already 255 where it is drawn: the
 // spare byte stays 0xff, so a renderer that uploads it as alpha still sees it opaque.
 SDL_Texture* MakeSolidTexture(SDL_Surface* surface) {
     SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormatFrom(
-        surface->pixels, surface->w, surface->h, 32, surface->pitch, SDL_PIXELFORMAT_RGB888);
+        surface->pixels, surface->w, surface->h, 32, surface->pitch, gScreen.solidPictureFormat);
     if (solid == nullptr) {
         return nullptr;
     }
@@ -118,7 +119,8 @@ struct FreeSurface {
 };
 using SurfacePointer = std::unique_ptr<SDL_Surface, FreeSurface>;
 
-// Reads a picture file as ARGB8888; reports the failure and returns null when it cannot.
+// Reads a picture file in the blended picture format; reports the failure and returns
+// null when it cannot.
 SurfacePointer LoadSurface(const std::string& utf8Path) {
     std::string bytes;
     std::string reason;
@@ -132,8 +134,7 @@ SurfacePointer LoadSurface(const std::string& utf8Path) {
         ReportLoadFailure(utf8Path, IMG_GetError());
         return nullptr;
     }
-    // ARGB8888 matches the 0xAARRGGBB words the loops above read.
-    SurfacePointer surface(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
+    SurfacePointer surface(SDL_ConvertSurfaceFormat(loaded, gScreen.blendedPictureFormat, 0));
     SDL_FreeSurface(loaded);
     if (!surface) {
         ReportLoadFailure(utf8Path, SDL_GetError());
@@ -267,12 +268,18 @@ int DrawPicture(int x, int y, int picture, int transparent) {
             return 0;
         }
     }
-    SDL_SetTextureBlendMode(texture, opacity == 255 && texture == found->textures->solid
-                                         ? SDL_BLENDMODE_NONE
-                                         : SDL_BLENDMODE_BLEND);
+    const bool covering = opacity == 255 && texture == found->textures->solid;
+    SDL_SetTextureBlendMode(texture, covering ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, opacity);
     const SDL_Rect destination{x + source.x - found->area.x, y + source.y - found->area.y, source.w,
                                source.h};
+    if (covering && destination.x <= 0 && destination.y <= 0 &&
+        destination.x + destination.w >= gScreen.width &&
+        destination.y + destination.h >= gScreen.height) {
+        gScreen.clearPending = false;
+    } else {
+        ClearIfPending();
+    }
     SDL_RenderCopy(gScreen.renderer, texture, &source, &destination);
     return 0;
 }

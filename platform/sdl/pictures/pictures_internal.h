@@ -6,4 +6,6 @@
 // Opacity for drawing right now: the blend parameter, or 255 when blending is off.
 Uint8 CurrentDrawOpacity();
 void ResetBlendMode();
+// Does the clear ClearScreen left for later, before anything else is drawn or shown.
+void ClearIfPending();
 void ReleaseAllPictures();

@@ -2,11 +2,13 @@
 #include "platform/present_layout.h"
 #include "platform/sdl/audio/audio_internal.h"
 #include "platform/sdl/pacing/frame_pacing.h"
+#include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/window/window_internal.h"
 #include "platform/window.h"
 
 void CopyBackScreenToWindow(SDL_Renderer* renderer) {
+    ClearIfPending();
     SDL_SetRenderTarget(renderer, nullptr);
     // The output size counts real pixels, so a high-DPI window is filled sharply
     // rather than drawn at its logical size and stretched by the system.
@@ -21,8 +23,12 @@ void CopyBackScreenToWindow(SDL_Renderer* renderer) {
         currentMode != scaleMode) {
         SDL_SetTextureScaleMode(gScreen.backScreen, scaleMode);
     }
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    // Only the bars beside the picture need the black; filling under it would be wasted.
+    if (layout.x > 0 || layout.y > 0 || layout.width < outputWidth ||
+        layout.height < outputHeight) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+    }
     if (layout.width > 0 && layout.height > 0) {
         const SDL_Rect destination{layout.x, layout.y, layout.width, layout.height};
         SDL_RenderCopy(renderer, gScreen.backScreen, nullptr, &destination);

@@ -85,8 +85,9 @@ bool CreateScreen() {
     }
     gScreen.renderer = CreateRenderer(gScreen.window);
     if (gScreen.renderer != nullptr) {
+        ChooseScreenFormats(gScreen.window, gScreen.renderer);
         gScreen.backScreen =
-            SDL_CreateTexture(gScreen.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+            SDL_CreateTexture(gScreen.renderer, gScreen.backScreenFormat, SDL_TEXTUREACCESS_TARGET,
                               gScreen.width, gScreen.height);
     }
     if (gScreen.backScreen == nullptr) {
