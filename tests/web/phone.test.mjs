@@ -157,30 +157,28 @@ describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
 
   // As the keyboard's night is played: OK held confirms every reply at once; Left walks him
   // to her and alone picks the second reply; Up, which wins over Left, the first and third.
-  // Held back from the run: about one run in four ends badly, and the cause is not yet
-  // found: the same keys by keyboard always end well.
-  test("a good night by touch ends in \"Congratulations!\"", {
-    skip: process.env.HOSHIMI_FLAKY_TESTS ? false : "ends badly about one run in four; HOSHIMI_FLAKY_TESTS=1 runs it",
-  }, async () => {
+  // OK is lifted once the third conversation is under way, as she meets him soon after it:
+  // held on into the ending, it would pass the ending by.
+  test("a good night by touch ends in \"Congratulations!\"", async () => {
     const { page } = game;
     const ok = await fingerOn(page, "OK");
     await waitForScreen(page, "night", 20);
     const left = await fingerOn(page, "Left");
     let up = await fingerOn(page, "Up");
-    const conversation = async (number) => {
+    const conversation = async (number, whenBegun = async () => {}) => {
       const showing = async () => {
         await takeShot(page);
         return (await inPage(page, "return tools.white(shot, [175, 400, 465, 40]);")) > 30;
       };
       await until(showing, 60, `conversation ${number} did not begin`);
+      await whenBegun();
       await until(async () => !(await showing()), 60, `conversation ${number} did not end`);
     };
     await conversation(1);
     await up.end();
     await conversation(2);
     up = await fingerOn(page, "Up");
-    await conversation(3);
-    await ok.end();
+    await conversation(3, () => ok.end());
     await up.end();
     await waitForScreen(page, "good", 60);
     await left.end();

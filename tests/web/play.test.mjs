@@ -31,8 +31,9 @@ async function conversationShowing(page) {
   return (await inPage(page, "return tools.white(shot, [175, 400, 465, 40]);")) > 30;
 }
 
-async function sitThroughConversation(page, number) {
+async function sitThroughConversation(page, number, whenBegun = async () => {}) {
   await until(() => conversationShowing(page), 60, `conversation ${number} did not begin`);
+  await whenBegun();
   await until(async () => !(await conversationShowing(page)), 60, `conversation ${number} did not end`);
 }
 
@@ -103,6 +104,8 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
 
   // As tests/e2e/night_test.sh plays it: Enter confirms every reply at once; Left walks him
   // to her and alone picks the second reply; Up, which wins over Left, the first and third.
+  // Enter goes once the third conversation is under way, as she meets him soon after it:
+  // held on into the ending, it would pass the ending by.
   test("a good night ends in \"Congratulations!\" with its music", async () => {
     const { page } = game;
     await page.keyboard.down("ArrowLeft");
@@ -111,8 +114,7 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
     await page.keyboard.up("ArrowUp");
     await sitThroughConversation(page, 2);
     await page.keyboard.down("ArrowUp");
-    await sitThroughConversation(page, 3);
-    await page.keyboard.up("Enter");
+    await sitThroughConversation(page, 3, () => page.keyboard.up("Enter"));
     await page.keyboard.up("ArrowUp");
     await waitForScreen(page, "good", 30);
     await page.keyboard.up("ArrowLeft");
