@@ -13,7 +13,7 @@ unsigned int ReadBackScreenPixel(int x, int y) {
     Uint32 pixel = 0;
     const SDL_Rect area{x, y, 1, 1};
     SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
-    ClearIfPending();
+    CatchUpDrawing();
     if (SDL_RenderReadPixels(gScreen.renderer, &area, SDL_PIXELFORMAT_ARGB8888, &pixel,
                              sizeof pixel) != 0) {
         return 0;

@@ -3,6 +3,7 @@
 
 #include "platform/pictures.h"
 #include "platform/sdl/pictures/pictures_internal.h"
+#include "platform/sdl/pictures/repeated_drawing.h"
 #include "platform/sdl/screen.h"
 #include "platform/window.h"
 
@@ -45,6 +46,7 @@ int ClearScreen() {
         return -1;
     }
     gScreen.clearPending = true;
+    StartRepeatedDrawing();
     return 0;
 }
 
@@ -63,7 +65,7 @@ int DrawRectangle(int x1, int y1, int x2, int y2, unsigned int color, int filled
     if (x2 <= x1 || y2 <= y1) {
         return 0;
     }
-    ClearIfPending();
+    CatchUpDrawing();
     SDL_Renderer* renderer = gScreen.renderer;
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer, (color >> 16) & 0xff, (color >> 8) & 0xff, color & 0xff,

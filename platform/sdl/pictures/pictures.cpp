@@ -13,6 +13,7 @@
 #include "platform/sdl/load_failures.h"
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/pictures/png_check.h"
+#include "platform/sdl/pictures/repeated_drawing.h"
 #include "platform/sdl/screen.h"
 #include "platform/system/asset_files.h"
 #include "platform/system/text_encoding.h"
@@ -249,30 +250,37 @@ int LoadPictureCells(const char* path, int cellCount, int cellsAcross, int cells
 }
 
 int DrawPicture(int x, int y, int picture, int transparent) {
-    const Picture* found = pictures.Find(picture);
-    if (!PlatformIsRunning() || found == nullptr) {
+    if (!PlatformIsRunning() || pictures.Find(picture) == nullptr) {
         return -1;
     }
-    const Uint8 opacity = CurrentDrawOpacity();
-    if (opacity == 0) {
-        return 0;
+    const PictureDrawing drawing{picture, x, y, transparent, CurrentDrawOpacity()};
+    if (drawing.opacity != 0 && !SkipRepeatedDrawing(drawing)) {
+        DrawPictureNow(drawing);
+    }
+    return 0;
+}
+
+void DrawPictureNow(const PictureDrawing& drawing) {
+    const Picture* found = pictures.Find(drawing.picture);
+    if (found == nullptr) {
+        return;
     }
     // Each choice below draws exactly what blending the whole area would: an opaque
     // pixel covers what is below, a fully transparent one leaves it.
     SDL_Texture* texture = found->textures->solid;
     SDL_Rect source = found->area;
-    if (transparent && !found->opaque) {
+    if (drawing.transparent && !found->opaque) {
         texture = found->textures->blended;
         source = found->visible;
         if (source.w == 0) {
-            return 0;
+            return;
         }
     }
-    const bool covering = opacity == 255 && texture == found->textures->solid;
+    const bool covering = drawing.opacity == 255 && texture == found->textures->solid;
     SDL_SetTextureBlendMode(texture, covering ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, opacity);
-    const SDL_Rect destination{x + source.x - found->area.x, y + source.y - found->area.y, source.w,
-                               source.h};
+    SDL_SetTextureAlphaMod(texture, drawing.opacity);
+    const SDL_Rect destination{drawing.x + source.x - found->area.x,
+                               drawing.y + source.y - found->area.y, source.w, source.h};
     if (covering && destination.x <= 0 && destination.y <= 0 &&
         destination.x + destination.w >= gScreen.width &&
         destination.y + destination.h >= gScreen.height) {
@@ -281,13 +289,18 @@ int DrawPicture(int x, int y, int picture, int transparent) {
         ClearIfPending();
     }
     SDL_RenderCopy(gScreen.renderer, texture, &source, &destination);
-    return 0;
 }
 
 int ReleasePicture(int picture) {
-    return pictures.Remove(picture) ? 0 : -1;
+    if (pictures.Find(picture) == nullptr) {
+        return -1;
+    }
+    ForgetRepeatedDrawing();
+    pictures.Remove(picture);
+    return 0;
 }
 
 void ReleaseAllPictures() {
+    ReleaseRepeatedDrawing();
     pictures.Clear();
 }

@@ -6,6 +6,10 @@
 // Opacity for drawing right now: the blend parameter, or 255 when blending is off.
 Uint8 CurrentDrawOpacity();
 void ResetBlendMode();
-// Does the clear ClearScreen left for later, before anything else is drawn or shown.
+// Does the clear ClearScreen left for later (drawing.cpp).
 void ClearIfPending();
+// Brings the back screen up to date with all that was asked of it: the clear left for later
+// and the pictures a repeated frame has not drawn yet. Whatever draws other than a picture,
+// or reads or shows the back screen, calls it first (repeated_drawing.cpp).
+void CatchUpDrawing();
 void ReleaseAllPictures();

@@ -40,7 +40,7 @@ void DrawLine(int x, int y, int fontHandle, const Font& font, const std::string&
     if (rendered.texture == nullptr) {
         return;
     }
-    ClearIfPending();
+    CatchUpDrawing();
     SDL_SetTextureColorMod(rendered.texture, (color >> 16) & 0xff, (color >> 8) & 0xff,
                            color & 0xff);
     SDL_SetTextureAlphaMod(rendered.texture, CurrentDrawOpacity());

@@ -2,6 +2,7 @@
 #include "platform/sdl/audio/audio_internal.h"
 #include "platform/sdl/input/input_internal.h"
 #include "platform/sdl/pacing/frame_pacing.h"
+#include "platform/sdl/pictures/repeated_drawing.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/window/window_internal.h"
 #include "platform/window.h"
@@ -46,6 +47,11 @@ void HandleEvent(const SDL_Event& event) {
             break;
         case SDL_DISPLAYEVENT:
             NoteDisplayChange();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            // A kept copy of pictures would now show what the GPU lost.
+            ForgetRepeatedDrawing();
             break;
         case SDL_KEYDOWN:
             // The full-screen keys belong to the window: Alt+Enter must not also read as Enter.

@@ -8,7 +8,7 @@
 #include "platform/window.h"
 
 void CopyBackScreenToWindow(SDL_Renderer* renderer) {
-    ClearIfPending();
+    CatchUpDrawing();
     SDL_SetRenderTarget(renderer, nullptr);
     // The output size counts real pixels, so a high-DPI window is filled sharply
     // rather than drawn at its logical size and stretched by the system.
