@@ -260,23 +260,52 @@ int DrawPicture(int x, int y, int picture, int transparent) {
     return 0;
 }
 
+namespace {
+
+// How a picture is drawn: each choice draws exactly what blending the whole area would, as
+// an opaque pixel covers what is below and a fully transparent one leaves it.
+struct DrawingChoice {
+    SDL_Texture* texture = nullptr;  // null: nothing to draw
+    SDL_Rect source{0, 0, 0, 0};
+    bool blended = false;
+};
+
+DrawingChoice ChooseDrawing(const Picture& found, const PictureDrawing& drawing) {
+    DrawingChoice choice{found.textures->solid, found.area, drawing.opacity != 255};
+    if (drawing.transparent && !found.opaque) {
+        choice = DrawingChoice{found.textures->blended, found.visible, true};
+        if (choice.source.w == 0) {
+            choice.texture = nullptr;
+        }
+    }
+    return choice;
+}
+
+}  // namespace
+
+long BlendedPixelCount(const PictureDrawing& drawing) {
+    const Picture* found = pictures.Find(drawing.picture);
+    if (found == nullptr) {
+        return 0;
+    }
+    const DrawingChoice choice = ChooseDrawing(*found, drawing);
+    return choice.texture != nullptr && choice.blended
+               ? static_cast<long>(choice.source.w) * choice.source.h
+               : 0;
+}
+
 void DrawPictureNow(const PictureDrawing& drawing) {
     const Picture* found = pictures.Find(drawing.picture);
     if (found == nullptr) {
         return;
     }
-    // Each choice below draws exactly what blending the whole area would: an opaque
-    // pixel covers what is below, a fully transparent one leaves it.
-    SDL_Texture* texture = found->textures->solid;
-    SDL_Rect source = found->area;
-    if (drawing.transparent && !found->opaque) {
-        texture = found->textures->blended;
-        source = found->visible;
-        if (source.w == 0) {
-            return;
-        }
+    const DrawingChoice choice = ChooseDrawing(*found, drawing);
+    SDL_Texture* texture = choice.texture;
+    const SDL_Rect& source = choice.source;
+    if (texture == nullptr) {
+        return;
     }
-    const bool covering = drawing.opacity == 255 && texture == found->textures->solid;
+    const bool covering = !choice.blended;
     SDL_SetTextureBlendMode(texture, covering ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, drawing.opacity);
     const SDL_Rect destination{drawing.x + source.x - found->area.x,

@@ -17,9 +17,6 @@
 
 namespace {
 
-// Fewer than two pictures cost no more to draw than the copy does to put back.
-constexpr std::size_t kShortestKept = 2;
-
 struct RepeatedDrawing {
     // The pictures since the clear, in this frame and the one before.
     std::vector<PictureDrawing> thisFrame;
@@ -57,11 +54,22 @@ void PutKeptCopyBack() {
     memo.notDrawn = 0;
 }
 
+// Keeping costs a copy of the screen, and so does putting it back: only pictures that
+// blend at least half a screen of pixels are worth it. Copied pictures cost as much as the
+// copy, and small twinkling stars that change every frame would be kept anew every frame.
+bool WorthKeeping(std::size_t count) {
+    long blended = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        blended += BlendedPixelCount(memo.thisFrame[i]);
+    }
+    return blended >= static_cast<long>(gScreen.width) * gScreen.height / 2;
+}
+
 // The screen holds this frame's first `count` pictures, the same as the last frame's first.
 void KeepScreen(std::size_t count) {
     const bool keptAlready = memo.kept.size() == count &&
                              std::equal(memo.kept.begin(), memo.kept.end(), memo.thisFrame.begin());
-    if (count < kShortestKept || keptAlready) {
+    if (keptAlready || !WorthKeeping(count)) {
         return;
     }
     if (memo.keptCopy == nullptr) {

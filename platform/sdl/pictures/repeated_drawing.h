@@ -20,6 +20,8 @@ struct PictureDrawing {
 
 // Draws a picture on the back screen at once (pictures.cpp).
 void DrawPictureNow(const PictureDrawing& drawing);
+// The pixels the drawing blends with what is below it; those it copies cost little.
+long BlendedPixelCount(const PictureDrawing& drawing);
 
 // A clear starts a frame.
 void StartRepeatedDrawing();
