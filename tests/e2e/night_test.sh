@@ -24,7 +24,8 @@ conversation_showing() {
     [ "$(colour_pixels "$WORK/talk.miff" 175 400 465 40 white 10)" -gt 30 ]
 }
 
-# Waits for the next conversation to begin and then to end (at most a minute each).
+# Waits for the next conversation to begin, runs the command given (if any), and waits for
+# the conversation to end (at most a minute each).
 conversations_seen=0
 sit_through_conversation() {
     local deadline
@@ -32,6 +33,7 @@ sit_through_conversation() {
     until conversation_showing; do
         holds "$(now) < $deadline" || fail "conversation $((conversations_seen + 1)) did not begin"
     done
+    "$@"
     while conversation_showing; do
         holds "$(now) < $deadline + 60" || fail "conversation $((conversations_seen + 1)) did not end"
     done
@@ -44,14 +46,15 @@ if [ "$plan" = good ]; then
     # (+1) in the second conversation; Up, which wins over Left, picks "理性的に返す" (+1)
     # in the first and the third. The arrow for each conversation is set in the ten
     # seconds between them. From level 5 he reaches her shortly after the third; Enter is
-    # let go before then, or it would leave the ending at once.
+    # let go once the third has begun, or a late screenshot would leave it held into the
+    # ending, which it leaves at once.
     key_down Left Up
     sit_through_conversation
     key_up Up
     sit_through_conversation
     key_down Up
-    sit_through_conversation
-    key_up Return Up
+    sit_through_conversation key_up Return
+    key_up Up
     wait_for_screen good 30
     key_up Left
     text_area="200 400 240 24"
