@@ -9,13 +9,10 @@ struct SdlScreen {
     SDL_Renderer* renderer = nullptr;
     // Everything is drawn here; PresentScreen copies it into the window.
     SDL_Texture* backScreen = nullptr;
-    // With the software renderer the back screen and the pictures take the window's own
-    // byte order, so that drawing a picture and presenting copy whole rows where a
-    // conversion would touch every pixel (ChooseScreenFormats).
+    // With the software renderer the back screen, and the pictures after it, take the
+    // window's own byte order, so that drawing a picture and presenting copy whole rows
+    // where a conversion would touch every pixel (BackScreenFormat).
     Uint32 backScreenFormat = SDL_PIXELFORMAT_ARGB8888;
-    // Opaque pictures: alpha ignored, the spare byte holding 0xff.
-    Uint32 solidPictureFormat = SDL_PIXELFORMAT_RGB888;
-    Uint32 blendedPictureFormat = SDL_PIXELFORMAT_ARGB8888;
     // A clear not done yet: a picture that covers the whole back screen makes it needless,
     // and anything else drawn or shown does it first.
     bool clearPending = false;

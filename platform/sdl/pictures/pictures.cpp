@@ -56,6 +56,20 @@ const Uint32* PixelRow(const SDL_Surface* surface, int y) {
                                            y * surface->pitch);
 }
 
+// Pictures keep the back screen's byte order: red in the low byte where it has it.
+bool RedInLowByte() {
+    return gScreen.backScreenFormat == SDL_PIXELFORMAT_BGR888;
+}
+
+// Opaque pictures: alpha ignored, the spare byte holding 0xff.
+Uint32 SolidPictureFormat() {
+    return RedInLowByte() ? SDL_PIXELFORMAT_BGR888 : SDL_PIXELFORMAT_RGB888;
+}
+
+Uint32 BlendedPictureFormat() {
+    return RedInLowByte() ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+}
+
 // Fills in opaque and visible for picture.area of a surface in the blended picture format,
 // whose alpha is the top byte of each word, as in ARGB8888 and ABGR8888.
 void ExamineArea(const SDL_Surface* surface, Picture& picture) {
@@ -106,7 +120,7 @@ SDL_Texture* MakeTexture(SDL_Surface* surface) {
 // spare byte stays 0xff, so a renderer that uploads it as alpha still sees it opaque.
 SDL_Texture* MakeSolidTexture(SDL_Surface* surface) {
     SDL_Surface* solid = SDL_CreateRGBSurfaceWithFormatFrom(
-        surface->pixels, surface->w, surface->h, 32, surface->pitch, gScreen.solidPictureFormat);
+        surface->pixels, surface->w, surface->h, 32, surface->pitch, SolidPictureFormat());
     if (solid == nullptr) {
         return nullptr;
     }
@@ -135,7 +149,7 @@ SurfacePointer LoadSurface(const std::string& utf8Path) {
         ReportLoadFailure(utf8Path, IMG_GetError());
         return nullptr;
     }
-    SurfacePointer surface(SDL_ConvertSurfaceFormat(loaded, gScreen.blendedPictureFormat, 0));
+    SurfacePointer surface(SDL_ConvertSurfaceFormat(loaded, BlendedPictureFormat(), 0));
     SDL_FreeSurface(loaded);
     if (!surface) {
         ReportLoadFailure(utf8Path, SDL_GetError());
@@ -249,17 +263,6 @@ int LoadPictureCells(const char* path, int cellCount, int cellsAcross, int cells
     return 0;
 }
 
-int DrawPicture(int x, int y, int picture, int transparent) {
-    if (!PlatformIsRunning() || pictures.Find(picture) == nullptr) {
-        return -1;
-    }
-    const PictureDrawing drawing{picture, x, y, transparent, CurrentDrawOpacity()};
-    if (drawing.opacity != 0 && !SkipRepeatedDrawing(drawing)) {
-        DrawPictureNow(drawing);
-    }
-    return 0;
-}
-
 namespace {
 
 // How a picture is drawn: each choice draws exactly what blending the whole area would, as
@@ -294,12 +297,10 @@ long BlendedPixelCount(const PictureDrawing& drawing) {
                : 0;
 }
 
-void DrawPictureNow(const PictureDrawing& drawing) {
-    const Picture* found = pictures.Find(drawing.picture);
-    if (found == nullptr) {
-        return;
-    }
-    const DrawingChoice choice = ChooseDrawing(*found, drawing);
+namespace {
+
+void DrawFound(const Picture& found, const PictureDrawing& drawing) {
+    const DrawingChoice choice = ChooseDrawing(found, drawing);
     SDL_Texture* texture = choice.texture;
     const SDL_Rect& source = choice.source;
     if (texture == nullptr) {
@@ -308,8 +309,8 @@ void DrawPictureNow(const PictureDrawing& drawing) {
     const bool covering = !choice.blended;
     SDL_SetTextureBlendMode(texture, covering ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureAlphaMod(texture, drawing.opacity);
-    const SDL_Rect destination{drawing.x + source.x - found->area.x,
-                               drawing.y + source.y - found->area.y, source.w, source.h};
+    const SDL_Rect destination{drawing.x + source.x - found.area.x,
+                               drawing.y + source.y - found.area.y, source.w, source.h};
     if (covering && destination.x <= 0 && destination.y <= 0 &&
         destination.x + destination.w >= gScreen.width &&
         destination.y + destination.h >= gScreen.height) {
@@ -318,6 +319,26 @@ void DrawPictureNow(const PictureDrawing& drawing) {
         ClearIfPending();
     }
     SDL_RenderCopy(gScreen.renderer, texture, &source, &destination);
+}
+
+}  // namespace
+
+void DrawPictureNow(const PictureDrawing& drawing) {
+    if (const Picture* found = pictures.Find(drawing.picture)) {
+        DrawFound(*found, drawing);
+    }
+}
+
+int DrawPicture(int x, int y, int picture, int transparent) {
+    const Picture* found = pictures.Find(picture);
+    if (!PlatformIsRunning() || found == nullptr) {
+        return -1;
+    }
+    const PictureDrawing drawing{picture, x, y, transparent, CurrentDrawOpacity()};
+    if (drawing.opacity != 0 && !SkipRepeatedDrawing(drawing)) {
+        DrawFound(*found, drawing);
+    }
+    return 0;
 }
 
 int ReleasePicture(int picture) {

@@ -1,5 +1,4 @@
 // Creating the renderer: the kind this machine draws fastest with, then any that works.
-#include "platform/sdl/screen.h"
 #include "platform/sdl/window/window_internal.h"
 #include "platform/system/renderer_choice.h"
 
@@ -25,15 +24,12 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
 
 // A GPU renderer converts for free, so only the software one follows the window. Its window
 // surface is RGB888 on most systems and BGR888 in a browser's canvas.
-void ChooseScreenFormats(SDL_Window* window, SDL_Renderer* renderer) {
+Uint32 BackScreenFormat(SDL_Window* window, SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0) {
-        return;
+        return SDL_PIXELFORMAT_ARGB8888;
     }
     const SDL_Surface* windowSurface = SDL_GetWindowSurface(window);
     const bool redInLowByte = windowSurface != nullptr && windowSurface->format->Rmask == 0xff;
-    gScreen.backScreenFormat = redInLowByte ? SDL_PIXELFORMAT_BGR888 : SDL_PIXELFORMAT_RGB888;
-    gScreen.solidPictureFormat = gScreen.backScreenFormat;
-    gScreen.blendedPictureFormat =
-        redInLowByte ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+    return redInLowByte ? SDL_PIXELFORMAT_BGR888 : SDL_PIXELFORMAT_RGB888;
 }

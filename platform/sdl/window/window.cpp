@@ -85,7 +85,7 @@ bool CreateScreen() {
     }
     gScreen.renderer = CreateRenderer(gScreen.window);
     if (gScreen.renderer != nullptr) {
-        ChooseScreenFormats(gScreen.window, gScreen.renderer);
+        gScreen.backScreenFormat = BackScreenFormat(gScreen.window, gScreen.renderer);
         gScreen.backScreen =
             SDL_CreateTexture(gScreen.renderer, gScreen.backScreenFormat, SDL_TEXTUREACCESS_TARGET,
                               gScreen.width, gScreen.height);

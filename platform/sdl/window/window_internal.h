@@ -8,8 +8,8 @@
 
 // The renderer this machine draws fastest with (renderer.cpp); null when none works.
 SDL_Renderer* CreateRenderer(SDL_Window* window);
-// Sets the formats of gScreen for this renderer, before the back screen is made.
-void ChooseScreenFormats(SDL_Window* window, SDL_Renderer* renderer);
+// The back screen's pixel format for this renderer (renderer.cpp).
+Uint32 BackScreenFormat(SDL_Window* window, SDL_Renderer* renderer);
 
 // Called after every present; the first one prints its monotonic time on stderr when
 // HOSHIMI_REPORT_FIRST_FRAME is set, so a benchmark that started the process can time its
