@@ -39,6 +39,25 @@ install_missing() {
     apt-get install -y --no-install-recommends "${missing[@]}" >&2
 }
 
+# The CMake options that put ccache in front of the compilers, one a line; none without
+# ccache. Its cache lives outside the clone, like the cross-built libraries, so that a
+# fresh clone on the same machine (CI) compiles again only what changed. Paths inside the
+# clone are taken relative to it and the working folder is left out of the key, so clones
+# at other paths share it.
+compiler_cache_options() {
+  command -v ccache >/dev/null || return 0
+  local dir
+  if [ "$(id -u)" -eq 0 ]; then
+    dir=${HOSHIMI_CCACHE_DIR:-/var/cache/hoshimi-ccache}
+  else
+    dir=${HOSHIMI_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/hoshimi-ccache}
+  fi
+  mkdir -p "$dir" 2>/dev/null || return 0
+  local launcher="env;CCACHE_DIR=$dir;CCACHE_BASEDIR=$PWD;CCACHE_NOHASHDIR=1;CCACHE_MAXSIZE=4G;ccache"
+  echo "-DCMAKE_C_COMPILER_LAUNCHER=$launcher"
+  echo "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher"
+}
+
 # scripts/setup, once however many scripts of one run ask for it.
 setup_once() {
   if [ -z "${HOSHIMI_SET_UP:-}" ]; then
