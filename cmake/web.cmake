@@ -20,7 +20,7 @@ set(HOSHIMI_WEB_FONT_FILE /fonts/hoshimi-gothic.ttf)
 # runs Binaryen's wasm-opt over the whole program for size too. The link takes -Os, not
 # -Oz: -Oz also picks Emscripten's smallest C library, whose memcpy copies a byte at a
 # time, and every frame is mostly rows of pixels copied.
-add_compile_options($<$<CONFIG:Release>:-Oz>)
+add_compile_options($<$<CONFIG:Release>:-Oz> $<$<CONFIG:Release>:-finline-functions>)
 add_link_options($<$<CONFIG:Release>:-Os>)
 
 # The libraries are found by pkg-config in the prefix and linked by their paths: naming

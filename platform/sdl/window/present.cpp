@@ -41,9 +41,11 @@ int PresentScreen() {
     }
     SDL_Renderer* renderer = gScreen.renderer;
     if (FrameWillBeShown()) {
-        CopyBackScreenToWindow(renderer);
-        WaitBeforePresent();
-        SDL_RenderPresent(renderer);
+        if (!PresentToPage(renderer)) {
+            CopyBackScreenToWindow(renderer);
+            WaitBeforePresent();
+            SDL_RenderPresent(renderer);
+        }
         ReportFirstPresent();
     }
     WaitAfterPresent();

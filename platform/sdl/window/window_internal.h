@@ -18,6 +18,10 @@ void ReportFirstPresent();
 
 // Lays the back screen out in the window, ready to present (present.cpp).
 void CopyBackScreenToWindow(SDL_Renderer* renderer);
+// In a browser with the software renderer, shows the back screen on the page by itself and
+// says true; false where SDL's present is to show it (browser_page_present.cpp, or
+// desktop_page_present.cpp, which always leaves it to SDL).
+bool PresentToPage(SDL_Renderer* renderer);
 
 // How the window takes its size (desktop_window_sizing.cpp or browser_window_sizing.cpp):
 // the flags it is created with, and the size it is created at given the one remembered.
