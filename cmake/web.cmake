@@ -17,11 +17,15 @@ option(HOSHIMI_WEB_FONT_SUBSET
 set(HOSHIMI_WEB_FONT_FILE /fonts/hoshimi-gothic.ttf)
 
 # The page is downloaded before it plays, so the game is compiled for size, and the link
-# runs Binaryen's wasm-opt over the whole program for size too. The link takes -Os, not
-# -Oz: -Oz also picks Emscripten's smallest C library, whose memcpy copies a byte at a
-# time, and every frame is mostly rows of pixels copied.
-add_compile_options($<$<CONFIG:Release>:-Oz> $<$<CONFIG:Release>:-finline-functions>)
-add_link_options($<$<CONFIG:Release>:-Os>)
+# runs Binaryen's wasm-opt over the whole program for size too. emcc's -Oz also turns
+# inlining off, which leaves every small accessor a call, larger and slower;
+# -finline-functions turns it back on. The link takes -Os, not -Oz: -Oz also picks
+# Emscripten's smallest C library, whose memcpy copies a byte at a time, and every frame is
+# mostly rows of pixels copied. Bulk memory makes such a copy one instruction rather than a
+# call out to JavaScript, as the libraries are built (scripts/deps/web).
+add_compile_options($<$<CONFIG:Release>:-Oz> $<$<CONFIG:Release>:-finline-functions>
+                    -mbulk-memory)
+add_link_options($<$<CONFIG:Release>:-Os> -mbulk-memory)
 
 # The libraries are found by pkg-config in the prefix and linked by their paths: naming
 # -lSDL2 or -lSDL2_mixer to emcc would switch on Emscripten's own ports, which download.
@@ -43,7 +47,10 @@ set(ENV{PKG_CONFIG_PATH} "")
 list(APPEND CMAKE_FIND_ROOT_PATH ${HOSHIMI_DEPS_PREFIX})
 
 # clang has no -fexec-charset=CP932; the launcher turns the game's texts into CP932 bytes.
-set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cp932-compile)
+# A launcher given on the command line (ccache, by scripts/build-web) runs the compiler
+# under it.
+set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cp932-compile
+                                ${CMAKE_CXX_COMPILER_LAUNCHER})
 
 # GoogleTest from Debian's source, built with Emscripten; the tests run under Node, which
 # must not use its own fetch to read the .wasm.

@@ -4,7 +4,8 @@
 // pixels to one, its CPU as is and slowed 4x as a phone's would be): the game frames and the
 // animation frames a second on the title and then in the night, the main thread's busy time
 // per game frame (Chromium's TaskDuration) and the CPU of all of Chromium's processes per
-// game frame; and the time from the page's start to its first frame.
+// game frame; and the time from the page's start to its first frame. First, the floor the
+// browser sets for any page that shows a 640x480 picture each frame.
 import { readFileSync } from "node:fs";
 import { execFileSync } from "node:child_process";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -90,8 +91,51 @@ async function run(server, { renderer, phone = false, throttle = 1 }) {
   }
 }
 
+// The floor the browser itself sets: a page that only puts a 640x480 picture on its canvas
+// every animation frame, from a WebAssembly memory as the game does, changed a little each
+// time so that the canvas is shown anew.
+function putPictureEveryFrame() {
+  const context = document.getElementById("canvas").getContext("2d");
+  const memory = new WebAssembly.Memory({ initial: 32 });
+  const bytes = new Uint8Array(memory.buffer, 0, 640 * 480 * 4);
+  bytes.fill(255);
+  const image = new ImageData(new Uint8ClampedArray(memory.buffer, 0, bytes.length), 640, 480);
+  window.floorFrames = 0;
+  const frame = () => {
+    window.floorFrames += 1;
+    bytes[(window.floorFrames * 4) % bytes.length] ^= 1;
+    context.putImageData(image, 0, 0);
+    requestAnimationFrame(frame);
+  };
+  requestAnimationFrame(frame);
+}
+
+async function runFloor() {
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1400, height: 1140 });
+    await page.setContent('<canvas id="canvas" width="640" height="480"' +
+      ' style="width: 1280px; height: 960px; image-rendering: pixelated"></canvas>');
+    const session = await page.createCDPSession();
+    await session.send("Performance.enable");
+    await page.evaluate(putPictureEveryFrame);
+    await sleep(2000);
+    const frames0 = await page.evaluate(() => window.floorFrames);
+    const task0 = await taskSeconds(session);
+    await sleep(seconds * 1000);
+    const frames = (await page.evaluate(() => window.floorFrames)) - frames0;
+    const task = (await taskSeconds(session)) - task0;
+    console.log("a desk, a page that only puts a 640x480 picture on its canvas each frame");
+    console.log(`  floor    main thread ${((task * 1000) / frames).toFixed(2).padStart(6)} ms/frame`);
+  } finally {
+    await browser.close();
+  }
+}
+
 const server = await serveFolder(pageFolder, { mounts: { "/reference/": dataFolder } });
 try {
+  await runFloor();
   for (const renderer of [undefined, "software", "opengles2"]) {
     await run(server, { renderer });
   }
