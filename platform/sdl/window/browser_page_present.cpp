@@ -49,10 +49,9 @@ EM_JS(int, PutPixelsOnCanvas, (const void* pixels, int width, int height), {
 // clang-format on
 
 bool PresentToPage(SDL_Renderer* renderer) {
-    // Only the software renderer's back screen has the canvas's byte order, red first.
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) == 0 ||
-        gScreen.backScreenFormat != SDL_PIXELFORMAT_BGR888) {
+    // Only the software renderer's back screen takes the canvas's byte order, red first
+    // (BackScreenFormat); a GPU renderer's is ARGB8888 and shows through SDL.
+    if (gScreen.backScreenFormat != SDL_PIXELFORMAT_BGR888) {
         return false;
     }
     // The canvas keeps the back screen's size (browser_window_sizing.cpp); should it ever
