@@ -8,6 +8,8 @@
 
 // The back screen's pixel at (x, y) as 0xAARRGGBB; 0 outside the screen or when not running.
 unsigned int ReadBackScreenPixel(int x, int y);
+// Whether SDL has opened a GL context of its own to show the window.
+bool WindowShownThroughGl();
 // How PresentScreen paces frames: "vsync", "limiter" or "off".
 const char* FramePacingMethod();
 // From now on the pacing sees a display refreshing at this rate whose vsync waits or not,

@@ -21,6 +21,10 @@ unsigned int ReadBackScreenPixel(int x, int y) {
     return pixel;
 }
 
+bool WindowShownThroughGl() {
+    return SDL_GL_GetCurrentContext() != nullptr;
+}
+
 const char* RendererName() {
     SDL_RendererInfo info;
     if (!PlatformIsRunning() || SDL_GetRendererInfo(gScreen.renderer, &info) != 0) {

@@ -75,4 +75,32 @@ TEST_F(RendererChoiceTest, WithoutAGpuTheSoftwareRendererDraws) {
     EXPECT_STREQ(RendererName(), "software");
 }
 
+// The software renderer asked for by name, as the tests, benchmarks and Wine runs do.
+class NamedSoftwareRendererTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        if (const char* named = std::getenv("SDL_RENDER_DRIVER")) {
+            named_ = named;
+        }
+        setenv("SDL_RENDER_DRIVER", "software", 1);
+        PlatformTest::SetUp();
+    }
+    void TearDown() override {
+        PlatformTest::TearDown();
+        if (named_.empty()) {
+            unsetenv("SDL_RENDER_DRIVER");
+        } else {
+            setenv("SDL_RENDER_DRIVER", named_.c_str(), 1);
+        }
+    }
+    std::string named_;
+};
+
+TEST_F(NamedSoftwareRendererTest, ShowsTheWindowWithoutAGlContext) {
+    ASSERT_STREQ(RendererName(), "software");
+    ASSERT_EQ(ClearScreen(), 0);
+    ASSERT_EQ(PresentScreen(), 0);
+    EXPECT_FALSE(WindowShownThroughGl());
+}
+
 }  // namespace

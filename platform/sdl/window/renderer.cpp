@@ -2,11 +2,22 @@
 #include "platform/sdl/window/window_internal.h"
 #include "platform/system/renderer_choice.h"
 
+namespace {
+
+// The software renderer draws into the window's surface, and unless told otherwise SDL shows
+// that surface through a GL context of its own, uploading the whole picture every frame:
+// five times the CPU of showing it directly, where the GL is drawn on the CPU too.
+void ShowSoftwareDrawingDirectly() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+}
+
+}  // namespace
+
 // A driver asked for by name (SDL_RENDER_DRIVER) always wins.
 SDL_Renderer* CreateRenderer(SDL_Window* window) {
-    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr && PreferSoftwareRenderer()) {
-        // Otherwise SDL would still open a GL context to decide how to show the window.
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (named != nullptr ? SDL_strcasecmp(named, "software") == 0 : PreferSoftwareRenderer()) {
+        ShowSoftwareDrawingDirectly();
         if (SDL_Renderer* renderer = SDL_CreateRenderer(
                 window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) {
             return renderer;
@@ -16,6 +27,7 @@ SDL_Renderer* CreateRenderer(SDL_Window* window) {
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (renderer == nullptr) {
         // The last resort, for a GPU that will not take a context.
+        ShowSoftwareDrawingDirectly();
         renderer =
             SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     }
