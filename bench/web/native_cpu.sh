@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The native game's CPU per frame on the title and in the night, for comparison with the
 # browser: the game runs in an X server of its own for a warm-up and then `seconds`, and its
-# CPU time comes from /proc. Usage: native_cpu.sh GAME DATA_FOLDER [seconds]
+# CPU time comes from /proc. Beside it, the X server's: it puts the native game's frames on
+# the screen, work that a browser's main thread does for the page itself.
+# Usage: native_cpu.sh GAME DATA_FOLDER [seconds]
 set -euo pipefail
 game=$(realpath "$1")
 data=$2
@@ -10,6 +12,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
+x_server=$!
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
@@ -28,12 +31,18 @@ xdotool windowfocus --sync "$window"
 
 measure() {
   sleep 2
-  local before after
+  local before after x_before x_after
   before=$(cpu_ticks "$pid")
+  x_before=$(cpu_ticks "$x_server")
   sleep "$seconds"
   after=$(cpu_ticks "$pid")
-  awk -v ticks=$((after - before)) -v hz="$ticks_per_second" -v s="$seconds" -v what="$1" \
-    'BEGIN { printf "  %-8s native, paced at 60 frames/s: %.2f ms of CPU per frame\n", what, 1000 * ticks / hz / (60 * s) }'
+  x_after=$(cpu_ticks "$x_server")
+  awk -v ticks=$((after - before)) -v x_ticks=$((x_after - x_before)) -v hz="$ticks_per_second" \
+    -v s="$seconds" -v what="$1" 'BEGIN {
+      per_frame = 1000 / hz / (60 * s)
+      printf "  %-8s native, paced at 60 frames/s: %.2f ms of CPU per frame (the X server showing it: %.2f ms more)\n",
+        what, ticks * per_frame, x_ticks * per_frame
+    }'
 }
 measure title
 xdotool keydown Return
