@@ -7,7 +7,8 @@
 struct SdlScreen {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    // Everything is drawn here; PresentScreen copies it into the window.
+    // Everything is drawn here; PresentScreen copies it into the window. Null when the
+    // renderer draws on a surface of our own (SurfaceBackScreen), its own target.
     SDL_Texture* backScreen = nullptr;
     // With the software renderer the back screen, and the pictures after it, take the
     // window's own byte order, so that drawing a picture and presenting copy whole rows
@@ -19,6 +20,10 @@ struct SdlScreen {
     int width = 640;
     int height = 480;
 };
+
+// Copies what the back screen holds into `copy`, a render target of its size and format,
+// and leaves the back screen the target again (surface_back_screen.cpp).
+void CopyBackScreenInto(SDL_Texture* copy);
 
 // Valid between a successful InitializePlatform and ShutdownPlatform; null members otherwise.
 extern SdlScreen gScreen;

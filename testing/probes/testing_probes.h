@@ -8,6 +8,10 @@
 
 // The back screen's pixel at (x, y) as 0xAARRGGBB; 0 outside the screen or when not running.
 unsigned int ReadBackScreenPixel(int x, int y);
+// From the next InitializePlatform on, the back screen is a surface of the layer's own that
+// SDL's software renderer draws on, as in a browser's page, rather than a texture; false
+// brings the texture back.
+void DrawBackScreenOnOwnSurface(bool onOwnSurface);
 // Whether SDL has opened a GL context of its own to show the window.
 bool WindowShownThroughGl();
 // How PresentScreen paces frames: "vsync", "limiter" or "off".

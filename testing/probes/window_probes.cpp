@@ -21,6 +21,10 @@ unsigned int ReadBackScreenPixel(int x, int y) {
     return pixel;
 }
 
+void DrawBackScreenOnOwnSurface(bool onOwnSurface) {
+    gBackScreenOnOwnSurface = onOwnSurface;
+}
+
 bool WindowShownThroughGl() {
     return SDL_GL_GetCurrentContext() != nullptr;
 }

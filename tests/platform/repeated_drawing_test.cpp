@@ -1,4 +1,6 @@
+#include <cctype>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/platform.h"
@@ -81,9 +83,19 @@ const RepeatCase kRepeatCases[] = {
       {Picture(2, 10, 10), Opaque(3, 12, 12), Opaque(2, 40, 40)}}},
 };
 
-class RepeatedDrawingTest : public PlatformTest, public testing::WithParamInterface<RepeatCase> {
+// The back screen a texture, as on a desktop, or pixels of the layer's own, as on a page.
+enum class BackScreen { kTexture, kOwnSurface };
+
+void PrintTo(BackScreen backScreen, std::ostream* out) {
+    *out << (backScreen == BackScreen::kTexture ? "a texture" : "own pixels");
+}
+
+class RepeatedDrawing : public PlatformTest {
 protected:
+    explicit RepeatedDrawing(BackScreen backScreen) : backScreen_(backScreen) {}
+
     void SetUp() override {
+        DrawBackScreenOnOwnSurface(backScreen_ == BackScreen::kOwnSurface);
         PlatformTest::SetUp();
         const auto load = [&](const char* name, int width, int height, auto color) {
             const std::string path = PathOf(name);
@@ -144,12 +156,24 @@ protected:
         return Sample();
     }
 
+    void TearDown() override {
+        PlatformTest::TearDown();
+        DrawBackScreenOnOwnSurface(false);
+    }
+
     std::vector<int> pictures_;
     int font_ = -1;
+    BackScreen backScreen_;
+};
+
+class RepeatedDrawingTest : public RepeatedDrawing,
+                            public testing::WithParamInterface<std::tuple<RepeatCase, BackScreen>> {
+protected:
+    RepeatedDrawingTest() : RepeatedDrawing(std::get<1>(GetParam())) {}
 };
 
 TEST_P(RepeatedDrawingTest, EveryFrameLooksAsIfDrawnAfresh) {
-    const RepeatCase& c = GetParam();
+    const RepeatCase& c = std::get<0>(GetParam());
     std::vector<std::vector<unsigned int>> seen;
     for (const Frame& frame : c.frames) {
         Draw(frame);
@@ -161,10 +185,29 @@ TEST_P(RepeatedDrawingTest, EveryFrameLooksAsIfDrawnAfresh) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, RepeatedDrawingTest, testing::ValuesIn(kRepeatCases));
+INSTANTIATE_TEST_SUITE_P(Cases, RepeatedDrawingTest,
+                         testing::Combine(testing::ValuesIn(kRepeatCases),
+                                          testing::Values(BackScreen::kTexture,
+                                                          BackScreen::kOwnSurface)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param).name;
+                             for (char& c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c))) {
+                                     c = '_';
+                                 }
+                             }
+                             return name + (std::get<1>(info.param) == BackScreen::kTexture
+                                                ? "_on_a_texture"
+                                                : "_on_own_pixels");
+                         });
+
+class ReleasedPictureTest : public RepeatedDrawing, public testing::WithParamInterface<BackScreen> {
+protected:
+    ReleasedPictureTest() : RepeatedDrawing(GetParam()) {}
+};
 
 // A picture released between two frames that began alike is not drawn from what was kept.
-TEST_F(RepeatedDrawingTest, AReleasedPictureLeavesTheRepeatedFrame) {
+TEST_P(ReleasedPictureTest, AReleasedPictureLeavesTheRepeatedFrame) {
     const Frame frame{Picture(0), Picture(1, 0, 0, 128), Picture(2, 10, 10)};
     for (int i = 0; i < 3; ++i) {
         Draw(frame);
@@ -175,5 +218,12 @@ TEST_F(RepeatedDrawingTest, AReleasedPictureLeavesTheRepeatedFrame) {
     const std::vector<unsigned int> seen = Sample();
     EXPECT_EQ(seen, DrawnAfresh({Picture(0), Picture(2, 10, 10)}));
 }
+
+INSTANTIATE_TEST_SUITE_P(BackScreens, ReleasedPictureTest,
+                         testing::Values(BackScreen::kTexture, BackScreen::kOwnSurface),
+                         [](const auto& info) {
+                             return info.param == BackScreen::kTexture ? "on_a_texture"
+                                                                       : "on_own_pixels";
+                         });
 
 }  // namespace

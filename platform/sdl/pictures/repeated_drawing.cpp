@@ -80,10 +80,7 @@ void KeepScreen(std::size_t count) {
         }
     }
     ClearIfPending();
-    SDL_SetRenderTarget(gScreen.renderer, memo.keptCopy);
-    SDL_SetTextureBlendMode(gScreen.backScreen, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(gScreen.renderer, gScreen.backScreen, nullptr, nullptr);
-    SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
+    CopyBackScreenInto(memo.keptCopy);
     memo.kept.assign(memo.thisFrame.begin(), memo.thisFrame.begin() + count);
 }
 

@@ -1,25 +1,34 @@
-// Showing the back screen on the page without SDL's window framebuffer, which copies each
-// frame into the canvas's image data from JavaScript and then sets every pixel's alpha there,
-// one byte at a time. Here compiled code reads the pixels out and sets their alpha, and the
-// canvas takes them straight from the wasm heap.
+// Drawing on the page without SDL's window framebuffer, which copies each frame into the
+// canvas's image data from JavaScript and then sets every pixel's alpha there, one byte at a
+// time. Here the software renderer draws into pixels of our own in the canvas's byte order
+// (surface_back_screen.cpp), compiled code sets their alpha, and the canvas takes them
+// straight from the wasm heap.
 #include <emscripten.h>
 
 #include <cstdint>
-#include <vector>
+#include <cstring>
 
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/window/window_internal.h"
+#include "platform/system/messages.h"
 
 namespace {
 
-// Two pixels to a word, so that setting the alpha takes half the steps.
-std::vector<std::uint64_t> pagePixels;
+bool canvasRefused = false;
 
-// The back screen leaves the fourth byte of a pixel unset, where a canvas reads alpha.
-void MakeOpaque(std::vector<std::uint64_t>& words) {
-    for (std::uint64_t& word : words) {
+// The renderer leaves the fourth byte of a pixel unset. Two pixels a step; memcpy keeps the
+// word access legal and compiles to a plain load and store.
+void MakeOpaque(unsigned char* pixels, std::size_t bytes) {
+    std::size_t i = 0;
+    for (; i + 8 <= bytes; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, pixels + i, 8);
         word |= 0xff000000ff000000u;
+        std::memcpy(pixels + i, &word, 8);
+    }
+    for (; i + 4 <= bytes; i += 4) {
+        pixels[i + 3] = 0xff;
     }
 }
 
@@ -27,13 +36,18 @@ void MakeOpaque(std::vector<std::uint64_t>& words) {
 
 // The image data is a view of the heap, made again only when the heap grows (which
 // replaces its buffer) or the pixels move. Zero when the canvas has no 2D context to take
-// them, as when SDL shows the window through WebGL.
+// them, as when something else drew on it through WebGL.
 // clang-format off
 EM_JS(int, PutPixelsOnCanvas, (const void* pixels, int width, int height), {
+    const canvas = Module["canvas"];
+    if (canvas.width !== width || canvas.height !== height) {
+        canvas.width = width;
+        canvas.height = height;
+    }
     let shown = Module["hoshimiPagePresent"];
     if (!shown || shown.buffer !== HEAPU8.buffer || shown.pixels !== pixels ||
         shown.width !== width || shown.height !== height) {
-        const context = Module["canvas"].getContext("2d");
+        const context = canvas.getContext("2d");
         if (!context) {
             return 0;
         }
@@ -48,26 +62,24 @@ EM_JS(int, PutPixelsOnCanvas, (const void* pixels, int width, int height), {
 });
 // clang-format on
 
+// Only the software renderer; a GPU renderer draws through WebGL and SDL shows it.
+bool DrawOnOwnSurface(bool software) {
+    canvasRefused = false;
+    return software && CreateSurfaceBackScreen();
+}
+
 bool PresentToPage(SDL_Renderer* renderer) {
-    // Only the software renderer's back screen takes the canvas's byte order, red first
-    // (BackScreenFormat); a GPU renderer's is ARGB8888 and shows through SDL.
-    if (gScreen.backScreenFormat != SDL_PIXELFORMAT_BGR888) {
-        return false;
-    }
-    // The canvas keeps the back screen's size (browser_window_sizing.cpp); should it ever
-    // differ, SDL's present lays the picture out.
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(gScreen.window, &width, &height);
-    if (width != gScreen.width || height != gScreen.height) {
+    SDL_Surface* screen = SurfaceBackScreen();
+    if (screen == nullptr) {
         return false;
     }
     CatchUpDrawing();
-    pagePixels.resize((static_cast<std::size_t>(width) * height + 1) / 2);
-    if (SDL_RenderReadPixels(renderer, nullptr, gScreen.backScreenFormat, pagePixels.data(),
-                             width * 4) != 0) {
-        return false;
+    SDL_RenderFlush(renderer);
+    auto* pixels = static_cast<unsigned char*>(screen->pixels);
+    MakeOpaque(pixels, static_cast<std::size_t>(screen->pitch) * screen->h);
+    if (PutPixelsOnCanvas(pixels, screen->w, screen->h) == 0 && !canvasRefused) {
+        canvasRefused = true;
+        ReportProblem("cannot show the picture: the page's canvas refuses 2D drawing");
     }
-    MakeOpaque(pagePixels);
-    return PutPixelsOnCanvas(pagePixels.data(), width, height) != 0;
+    return true;
 }

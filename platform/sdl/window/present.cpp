@@ -8,6 +8,10 @@
 #include "platform/window.h"
 
 void CopyBackScreenToWindow(SDL_Renderer* renderer) {
+    // Pixels of our own have no window to go to; their renderer draws into them alone.
+    if (SurfaceBackScreen() != nullptr) {
+        return;
+    }
     CatchUpDrawing();
     SDL_SetRenderTarget(renderer, nullptr);
     // The output size counts real pixels, so a high-DPI window is filled sharply

@@ -14,9 +14,13 @@ void ShowSoftwareDrawingDirectly() {
 }  // namespace
 
 // A driver asked for by name (SDL_RENDER_DRIVER) always wins.
-SDL_Renderer* CreateRenderer(SDL_Window* window) {
+bool SoftwareRendererChosen() {
     const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    if (named != nullptr ? SDL_strcasecmp(named, "software") == 0 : PreferSoftwareRenderer()) {
+    return named != nullptr ? SDL_strcasecmp(named, "software") == 0 : PreferSoftwareRenderer();
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool software) {
+    if (software) {
         ShowSoftwareDrawingDirectly();
         if (SDL_Renderer* renderer = SDL_CreateRenderer(
                 window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE)) {

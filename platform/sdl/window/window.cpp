@@ -37,6 +37,7 @@ void DestroyScreen() {
     if (gScreen.renderer) {
         SDL_DestroyRenderer(gScreen.renderer);
     }
+    DestroySurfaceBackScreen();
     if (gScreen.window) {
         SDL_DestroyWindow(gScreen.window);
     }
@@ -54,6 +55,27 @@ bool WindowlessDriverNotRequested() {
     }
     const char* requested = SDL_GetHint(SDL_HINT_VIDEODRIVER);
     return requested == nullptr || std::strstr(requested, driver) == nullptr;
+}
+
+// The renderer and the back screen it draws on.
+bool CreateBackScreen() {
+    const bool software = SoftwareRendererChosen();
+    if (DrawOnOwnSurface(software)) {
+        return true;
+    }
+    gScreen.renderer = CreateRenderer(gScreen.window, software);
+    if (gScreen.renderer == nullptr) {
+        return false;
+    }
+    gScreen.backScreenFormat = BackScreenFormat(gScreen.window, gScreen.renderer);
+    gScreen.backScreen = SDL_CreateTexture(gScreen.renderer, gScreen.backScreenFormat,
+                                           SDL_TEXTUREACCESS_TARGET, gScreen.width, gScreen.height);
+    if (gScreen.backScreen == nullptr) {
+        return false;
+    }
+    SDL_SetTextureBlendMode(gScreen.backScreen, SDL_BLENDMODE_NONE);
+    SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
+    return true;
 }
 
 bool CreateScreen() {
@@ -83,20 +105,11 @@ bool CreateScreen() {
         DestroyScreen();
         return false;
     }
-    gScreen.renderer = CreateRenderer(gScreen.window);
-    if (gScreen.renderer != nullptr) {
-        gScreen.backScreenFormat = BackScreenFormat(gScreen.window, gScreen.renderer);
-        gScreen.backScreen =
-            SDL_CreateTexture(gScreen.renderer, gScreen.backScreenFormat, SDL_TEXTUREACCESS_TARGET,
-                              gScreen.width, gScreen.height);
-    }
-    if (gScreen.backScreen == nullptr) {
+    if (!CreateBackScreen()) {
         ReportFatal("cannot draw in the window: %s", SDL_GetError());
         DestroyScreen();
         return false;
     }
-    SDL_SetTextureBlendMode(gScreen.backScreen, SDL_BLENDMODE_NONE);
-    SDL_SetRenderTarget(gScreen.renderer, gScreen.backScreen);
     if (startingFullscreen == 1 || (startingFullscreen == -1 && remembered.fullscreen)) {
         StartFullscreen();
     }

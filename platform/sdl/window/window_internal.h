@@ -6,8 +6,11 @@
 
 #include <atomic>
 
-// The renderer this machine draws fastest with (renderer.cpp); null when none works.
-SDL_Renderer* CreateRenderer(SDL_Window* window);
+// Whether to draw with SDL's software renderer: the one asked for by name, or else the one
+// this machine draws fastest with (renderer.cpp).
+bool SoftwareRendererChosen();
+// The renderer for the window, software as chosen, or any that works; null when none does.
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool software);
 // The back screen's pixel format for this renderer (renderer.cpp).
 Uint32 BackScreenFormat(SDL_Window* window, SDL_Renderer* renderer);
 
@@ -18,9 +21,21 @@ void ReportFirstPresent();
 
 // Lays the back screen out in the window, ready to present (present.cpp).
 void CopyBackScreenToWindow(SDL_Renderer* renderer);
-// In a browser with the software renderer, shows the back screen on the page by itself and
-// says true; false where SDL's present is to show it (browser_page_present.cpp, or
-// desktop_page_present.cpp, which always leaves it to SDL).
+// A back screen of pixels of our own, which the software renderer draws into as its own
+// target, with no texture between (surface_back_screen.cpp). CreateSurfaceBackScreen sets
+// up gScreen's renderer that way and says true, or says false and changes nothing;
+// SurfaceBackScreen is null unless it did.
+bool CreateSurfaceBackScreen();
+SDL_Surface* SurfaceBackScreen();
+void DestroySurfaceBackScreen();
+// Whether to draw on such a back screen, and set it up if so: in a browser with the software
+// renderer, whose page shows the pixels as they are (browser_page_present.cpp); on a desktop
+// only when gBackScreenOnOwnSurface is set, whatever the renderer chosen
+// (desktop_page_present.cpp).
+bool DrawOnOwnSurface(bool software);
+// Set by probes, so that the desktop's tests draw as a browser's page does.
+extern bool gBackScreenOnOwnSurface;
+// Shows the back screen by itself and says true where SDL's present is not to show it.
 bool PresentToPage(SDL_Renderer* renderer);
 
 // How the window takes its size (desktop_window_sizing.cpp or browser_window_sizing.cpp):
