@@ -43,6 +43,27 @@ void PlatformTest::TearDown() {
     std::filesystem::remove(getenv("HOSHIMI_LOCK_FILE"), ignored);
 }
 
+void RenderDriverTest::SetUp() {
+    if (const char* previous = std::getenv("SDL_RENDER_DRIVER")) {
+        previousDriver_ = previous;
+    }
+    if (driver_ != nullptr) {
+        setenv("SDL_RENDER_DRIVER", driver_, 1);
+    } else {
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+    PlatformTest::SetUp();
+}
+
+void RenderDriverTest::TearDown() {
+    PlatformTest::TearDown();
+    if (previousDriver_) {
+        setenv("SDL_RENDER_DRIVER", previousDriver_->c_str(), 1);
+    } else {
+        unsetenv("SDL_RENDER_DRIVER");
+    }
+}
+
 std::string PlatformTest::PathOf(const std::string& name) const {
     return (scratch_ / name).string();
 }

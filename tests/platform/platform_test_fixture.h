@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class PlatformTest : public testing::Test {
@@ -15,6 +16,19 @@ protected:
     std::string PathOf(const std::string& name) const;
 
     std::filesystem::path scratch_;
+};
+
+// The same with SDL_RENDER_DRIVER naming `driver` (none, for null) while the layer starts
+// and runs, and as it was once the test ends.
+class RenderDriverTest : public PlatformTest {
+protected:
+    explicit RenderDriverTest(const char* driver) : driver_(driver) {}
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    const char* driver_;
+    std::optional<std::string> previousDriver_;
 };
 
 // Points the single-instance lock at a file of this process, so tests may run in parallel,

@@ -1,6 +1,5 @@
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,22 +49,9 @@ TEST(DeviceFolderTest, MissingFolderMeansNoGpu) {
 }
 
 // The choice itself, on whatever this machine has, with no driver named.
-class RendererChoiceTest : public PlatformTest {
+class RendererChoiceTest : public RenderDriverTest {
 protected:
-    void SetUp() override {
-        if (const char* named = std::getenv("SDL_RENDER_DRIVER")) {
-            named_ = named;
-            unsetenv("SDL_RENDER_DRIVER");
-        }
-        PlatformTest::SetUp();
-    }
-    void TearDown() override {
-        PlatformTest::TearDown();
-        if (!named_.empty()) {
-            setenv("SDL_RENDER_DRIVER", named_.c_str(), 1);
-        }
-    }
-    std::string named_;
+    RendererChoiceTest() : RenderDriverTest(nullptr) {}
 };
 
 TEST_F(RendererChoiceTest, WithoutAGpuTheSoftwareRendererDraws) {
@@ -76,24 +62,9 @@ TEST_F(RendererChoiceTest, WithoutAGpuTheSoftwareRendererDraws) {
 }
 
 // The software renderer asked for by name, as the tests, benchmarks and Wine runs do.
-class NamedSoftwareRendererTest : public PlatformTest {
+class NamedSoftwareRendererTest : public RenderDriverTest {
 protected:
-    void SetUp() override {
-        if (const char* named = std::getenv("SDL_RENDER_DRIVER")) {
-            named_ = named;
-        }
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        PlatformTest::SetUp();
-    }
-    void TearDown() override {
-        PlatformTest::TearDown();
-        if (named_.empty()) {
-            unsetenv("SDL_RENDER_DRIVER");
-        } else {
-            setenv("SDL_RENDER_DRIVER", named_.c_str(), 1);
-        }
-    }
-    std::string named_;
+    NamedSoftwareRendererTest() : RenderDriverTest("software") {}
 };
 
 TEST_F(NamedSoftwareRendererTest, ShowsTheWindowWithoutAGlContext) {

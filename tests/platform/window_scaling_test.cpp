@@ -1,5 +1,3 @@
-#include <cstdlib>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,24 +37,9 @@ struct Rect {
 };
 
 // Only the software renderer keeps the window's frame readable after presenting.
-class WindowScalingTest : public PlatformTest {
+class WindowScalingTest : public RenderDriverTest {
 protected:
-    void SetUp() override {
-        if (const char* previous = std::getenv("SDL_RENDER_DRIVER")) {
-            previousDriver_ = previous;
-        }
-        setenv("SDL_RENDER_DRIVER", "software", 1);
-        PlatformTest::SetUp();
-    }
-
-    void TearDown() override {
-        PlatformTest::TearDown();
-        if (previousDriver_) {
-            setenv("SDL_RENDER_DRIVER", previousDriver_->c_str(), 1);
-        } else {
-            unsetenv("SDL_RENDER_DRIVER");
-        }
-    }
+    WindowScalingTest() : RenderDriverTest("software") {}
 
     void DrawFullScreenPicture(unsigned int (*colorAt)(int, int)) {
         const std::string path = PathOf("pattern.png");
@@ -81,8 +64,6 @@ protected:
         }
         return pixels;
     }
-
-    std::optional<std::string> previousDriver_;
 };
 
 struct WholeScaleCase {
