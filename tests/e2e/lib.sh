@@ -97,11 +97,12 @@ launch_game() {
     game_pid=$!
 }
 
-# The id of the game's window once it is shown, or nothing after the timeout.
+# The id of the game's window once it is mapped (focusing it sooner is an X error), or
+# nothing after the timeout.
 find_window() {
     local timeout=${1:-10}
     for _ in $(seq $((timeout * 10))); do
-        if xdotool search --name '^DxLib$' 2>/dev/null | head -n1; then
+        if xdotool search --onlyvisible --name '^DxLib$' 2>/dev/null | head -n1; then
             return 0
         fi
         kill -0 "$game_pid" 2>/dev/null || return 0

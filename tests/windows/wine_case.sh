@@ -38,11 +38,12 @@ expect_log_line() {
     fail "no line matching '$1' in the log: $(cat "$log" 2>/dev/null)"
 }
 
-# Waits for the game's message box (titled hoshimi) and prints its window.
+# Waits for the game's message box (titled hoshimi) and prints its window. Wine names a
+# window before it maps it, and focusing an unmapped window is an X error.
 wait_for_message_box() {
     local box
     for _ in $(seq 200); do
-        box=$(xdotool search --name '^hoshimi$' 2>/dev/null | head -n1 || true)
+        box=$(xdotool search --onlyvisible --name '^hoshimi$' 2>/dev/null | head -n1 || true)
         [ -n "$box" ] && { echo "$box"; return 0; }
         sleep 0.1
     done
