@@ -47,10 +47,17 @@ set(ENV{PKG_CONFIG_PATH} "")
 list(APPEND CMAKE_FIND_ROOT_PATH ${HOSHIMI_DEPS_PREFIX})
 
 # clang has no -fexec-charset=CP932; the launcher turns the game's texts into CP932 bytes.
-# A launcher given on the command line (ccache, by scripts/build-web) runs the compiler
-# under it.
-set(CMAKE_CXX_COMPILER_LAUNCHER ${PROJECT_SOURCE_DIR}/cmake/cp932-compile
-                                ${CMAKE_CXX_COMPILER_LAUNCHER})
+# ccache given as the launcher on the command line (by scripts/build-web, through env) runs
+# it as its prefix: a compile it has seen then costs no preprocessing, and the launcher's
+# text is hashed with every compile, as it changes what the compiler sees. Any other
+# launcher runs the compiler under this one.
+set(cp932_compile ${PROJECT_SOURCE_DIR}/cmake/cp932-compile)
+if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "^env;(.*;)?ccache$")
+  list(INSERT CMAKE_CXX_COMPILER_LAUNCHER 1 CCACHE_PREFIX=${cp932_compile}
+       CCACHE_PREFIX_CPP=${cp932_compile} CCACHE_EXTRAFILES=${cp932_compile})
+else()
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${cp932_compile} ${CMAKE_CXX_COMPILER_LAUNCHER})
+endif()
 
 # GoogleTest from Debian's source, built with Emscripten; the tests run under Node, which
 # must not use its own fetch to read the .wasm.
