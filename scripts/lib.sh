@@ -1,10 +1,15 @@
 # Shared by the scripts of scripts/, tests/ and bench/: the build folders, installing what
 # is missing, setting up once, and the version. Sourced from the project's root, not run.
 
-# The build folders; the environment may move each.
+# The build folders; the environment may move each. The scripts that source this file
+# read them, which shellcheck cannot see from here.
+# shellcheck disable=SC2034
 build_dir=${HOSHIMI_BUILD_DIR:-build}
+# shellcheck disable=SC2034
 asan_build_dir=${HOSHIMI_ASAN_BUILD_DIR:-build-asan}
+# shellcheck disable=SC2034
 windows_build_dir=${HOSHIMI_WINDOWS_BUILD_DIR:-build-windows}
+# shellcheck disable=SC2034
 web_build_dir=${HOSHIMI_WEB_BUILD_DIR:-build-web}
 
 # The version, as the top CMakeLists.txt declares it.

@@ -18,7 +18,8 @@ cp "$windows_dir/bench/pacing/bench_pacing.exe" "$game_dir/"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+DISPLAY=":$(head -n1 "$work/display")"
+export DISPLAY
 
 echo "wine-bench: paced frames (SDL_RENDER_DRIVER=${SDL_RENDER_DRIVER:-default})"
 "$WINE" "$game_dir/bench_pacing.exe" 600 2>/dev/null | tr -d '\r'

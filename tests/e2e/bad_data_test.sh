@@ -95,7 +95,8 @@ make_copies() {
         seed=$((seed + 1))
         [ "$how" = middle ] && seed=$((seed + 1))
         {
-            local copy="$WORK/copies/$(echo "$asset" | tr '/ ' '__')-$how"
+            local copy
+            copy="$WORK/copies/$(echo "$asset" | tr '/ ' '__')-$how"
             mkdir -p "$(dirname "$copy")"
             cp -al "$DATA" "$copy"
             damage "$copy/$asset" "$how" "$seed" "$asset"
@@ -133,7 +134,7 @@ play_copies() {
     local cycle=0
     for entry in "$@"; do
         cycle=$((cycle + 1))
-        IFS='|' read -r folder asset how <<<"$entry"
+        IFS='|' read -r _ asset how <<<"$entry"
         # The messages of this cycle: from its marker to the next.
         awk -v start="play_data_folders: cycle $cycle in " -v next_="play_data_folders: cycle $((cycle + 1)) in " \
             'index($0, next_) == 1 { inside = 0 } inside { print } index($0, start) == 1 { inside = 1 }' \

@@ -15,6 +15,8 @@ run_without_display() {
 }
 
 # Each case: the words, the status, what stdout and stderr must hold ("-" for nothing).
+# want_out and want_err are read by name, as ${!want}.
+# shellcheck disable=SC2034
 while IFS='|' read -r words want_status want_out want_err; do
     read -r -a argv <<<"$words"
     run_without_display "${argv[@]}"

@@ -97,6 +97,8 @@ expect_geometry "640x480+*" "with --windowed"
 quit_with_escape
 remembered_says "fullscreen=no"
 
+# start_game reads GAME_ARGS in a subshell, where shellcheck loses sight of it.
+# shellcheck disable=SC2034
 GAME_ARGS=(--fullscreen)
 start_game
 expect_geometry "${display_width}x${display_height}+0+0" "with --fullscreen"

@@ -77,7 +77,8 @@ start_x_server() {
         sleep 0.1
     done
     [ -s "$WORK/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$WORK/display")"
+    DISPLAY=":$(head -n1 "$WORK/display")"
+    export DISPLAY
     unset WAYLAND_DISPLAY
     xset r off
 }
@@ -115,6 +116,7 @@ find_window() {
 start_game() {
     launch_game "$@"
     window=$(find_window 10)
+    # shellcheck disable=SC2034 # read by the tests
     window_shown_at=$(now)
     [ -n "$window" ] || fail "no window appeared"
     xdotool windowfocus --sync "$window"
@@ -230,6 +232,7 @@ wait_for_screen() {
         taken_at=$(now)
         shot poll
         if screen_is "$wanted" "$WORK/poll.miff"; then
+            # shellcheck disable=SC2034 # read by the tests
             screen_seen_at=$taken_at
             cp "$WORK/poll.miff" "$WORK/$wanted.miff"
             return 0

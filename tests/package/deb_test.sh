@@ -2,7 +2,7 @@
 # Builds the Debian package and checks it as Debian's tools and a player would: lintian
 # finds no error, the desktop entry and the AppStream metadata validate, and the package,
 # unpacked into a scratch root, starts the game through its launcher.
-# Sourced by scripts/test for step_debian_package, or run on its own.
+# Sourced by scripts/test for step_debian_package, after scripts/lib.sh, or run on its own.
 set -euo pipefail
 
 deb_test_note() { echo "deb_test: $*"; }
@@ -17,7 +17,7 @@ step_debian_package() (
     repository=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
     bash "$repository/scripts/package" deb
     local version package
-    version=$(cd "$repository" && source scripts/lib.sh && hoshimi_version)
+    version=$(cd "$repository" && hoshimi_version)
     package=$repository/dist/hoshimi_${version}_$(dpkg --print-architecture).deb
     [ -f "$package" ] || deb_test_fail "no $package"
     deb_test_note "checking $package"
@@ -81,5 +81,7 @@ step_debian_package() (
 )
 
 if [ "${BASH_SOURCE[0]}" = "$0" ]; then
+    cd "$(dirname "$0")/../.."
+    source scripts/lib.sh
     step_debian_package
 fi

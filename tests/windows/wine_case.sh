@@ -16,8 +16,9 @@
 #               writes its line and ends with 2
 # Usage: wine_case.sh CASE   (HOSHIMI_WINDOWS_DIR: the unpacked zip's folder)
 export HOSHIMI_DATA=${HOSHIMI_WINDOWS_DIR:?the unpacked zip}
-export HOSHIMI_GAME=$(cd "$(dirname "$0")" && pwd)/wine_game.sh
-export HOSHIMI_SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
+HOSHIMI_GAME=$(cd "$(dirname "$0")" && pwd)/wine_game.sh
+HOSHIMI_SOURCE=$(cd "$(dirname "$0")/../.." && pwd)
+export HOSHIMI_GAME HOSHIMI_SOURCE
 export HOSHIMI_WINDOWS_EXE=$HOSHIMI_WINDOWS_DIR/hoshimi.exe
 source "$(dirname "$0")/../e2e/lib.sh"
 source "$(dirname "$0")/wine_env.sh"
@@ -173,7 +174,8 @@ shortread)
     # short, as of a file cut while the game reads it.
     short=/sys/kernel/mm/transparent_hugepage/enabled
     [ -r "$short" ] || { note "no $short here: nothing to read short"; exit 0; }
-    remembered=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | head -n1)/hoshimi
+    local_folders=("$WINEPREFIX"/drive_c/users/*/AppData/Local)
+    remembered=${local_folders[0]}/hoshimi
     mkdir -p "$remembered"
     ln -sf "$short" "$remembered/window"
     start_x_server

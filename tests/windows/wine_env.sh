@@ -12,7 +12,7 @@ WINESERVER=/usr/lib/wine/wineserver
 prepare_wine_prefix() {
     if [ ! -f "$WINEPREFIX/system.reg" ]; then
         mkdir -p "$WINEPREFIX"
-        DISPLAY= "$WINE" wineboot --init >/dev/null 2>&1 || true
+        DISPLAY='' "$WINE" wineboot --init >/dev/null 2>&1 || true
         "$WINESERVER" -w
     fi
     [ -f "$WINEPREFIX/system.reg" ] || { echo "wine: could not make the prefix $WINEPREFIX" >&2; return 1; }

@@ -10,6 +10,8 @@ source tests/windows/wine_env.sh
 source scripts/lib.sh
 native_dir=$build_dir
 windows_dir=$windows_build_dir
+# The newest zip: ls sorts by time, and the names are the package script's own.
+# shellcheck disable=SC2012
 zip=${1:-$(ls -t dist/hoshimi-*-windows-x64.zip | head -n1)}
 work=$(mktemp -d /tmp/hoshimi-wine.XXXXXX)
 trap 'rm -rf "$work"' EXIT
