@@ -13,6 +13,7 @@
 #include "platform/sdl/audio/declared_sound.h"
 #include "platform/sdl/audio/ogg_check.h"
 #include "platform/sdl/audio/ogg_clip.h"
+#include "platform/sdl/audio/ogg_declaration.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // The decoder converts to the mixer's format, so the mixer must be open: on SDL's dummy

@@ -8,6 +8,7 @@
 #include "platform/asset_limits.h"
 #include "platform/sdl/audio/declared_sound.h"
 #include "platform/sdl/audio/ogg_check.h"
+#include "platform/sdl/audio/ogg_declaration.h"
 
 namespace {
 

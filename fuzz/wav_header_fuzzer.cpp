@@ -5,6 +5,7 @@
 
 #include "platform/asset_limits.h"
 #include "platform/sdl/audio/declared_sound.h"
+#include "platform/sdl/audio/wav_declaration.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -6,6 +6,9 @@
 
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/language.h"
+#include "platform/option_text.h"
 #include "platform/pictures.h"
+#include "platform/start_settings.h"
 #include "platform/text.h"
 #include "platform/window.h"

@@ -24,22 +24,3 @@ int PresentScreen();
 // Releases every handle, closes audio and the window. Safe to call once after a
 // successful InitializePlatform.
 int ShutdownPlatform();
-
-// 1 starts this run full screen, 0 in a window, whatever the last run left behind; the
-// player's choice on the command line. -1 (the default) starts as the last run ended.
-// Only meaningful before InitializePlatform.
-int SetStartingFullscreen(int fullscreen);
-// What --help or --version asks for, shown where whoever asked will see it: on stdout, or
-// on Windows, whose game has no console of its own, in the console it was started from,
-// else in a message box. Needs no InitializePlatform.
-void ShowOptionText(const char* text);
-// A command line not understood ends the start as any start-up failure does, with its one
-// line saying why (on Windows the log and a message box too), followed by the usage where
-// a console shows it. Needs no InitializePlatform.
-void RefuseOption(const char* refusal, const char* usage);
-// Shows the texts, and the pictures that carry words, in this language ("ja", "en", or
-// any other that has a catalog): the player's choice, kept for later runs. Without it a
-// run shows the language chosen last time, or else the system's. The game keeps passing
-// its Japanese texts; the layer shows their translation. 0, or -1 (and nothing changes)
-// for a language the game does not have. Only meaningful before InitializePlatform.
-int SetLanguage(const char* language);

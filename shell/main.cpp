@@ -1,7 +1,9 @@
 #include <string>
 
 #include "generated/version.h"
-#include "platform/window.h"
+#include "platform/language.h"
+#include "platform/option_text.h"
+#include "platform/start_settings.h"
 #include "shell/command_line.h"
 #include "shell/game_main.h"
 

@@ -1,9 +1,10 @@
 // The command line's answers on a system whose programs print to the terminal they were
 // started from.
+#include "platform/option_text.h"
+
 #include <cstdio>
 
 #include "platform/system/messages.h"
-#include "platform/window.h"
 
 void ShowOptionText(const char* text) {
     std::fputs(text, stdout);

@@ -21,10 +21,6 @@ struct SdlScreen {
     int height = 480;
 };
 
-// Copies what the back screen holds into `copy`, a render target of its size and format,
-// and leaves the back screen the target again (surface_back_screen.cpp).
-void CopyBackScreenInto(SDL_Texture* copy);
-
 // Valid between a successful InitializePlatform and ShutdownPlatform; null members otherwise.
 extern SdlScreen gScreen;
 

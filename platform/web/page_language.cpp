@@ -6,8 +6,8 @@
 
 #include <string>
 
+#include "platform/language.h"
 #include "platform/language/catalogs.h"
-#include "platform/platform.h"
 
 extern "C" {
 

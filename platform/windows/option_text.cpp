@@ -1,12 +1,13 @@
 // The command line's answers on Windows. The game is a windowed program: started from a
 // command prompt it has no console, and what it prints goes nowhere unless it attaches to
 // the prompt's own; double-clicked, there is none, and a message box shows the text.
+#include "platform/option_text.h"
+
 #include <windows.h>
 
 #include <cstdio>
 
 #include "platform/system/messages.h"
-#include "platform/window.h"
 #include "platform/windows/wide_text.h"
 
 namespace {

@@ -1,5 +1,6 @@
 // What a sound file's headers declare, read before anything is allocated or decoded, so
-// that a small file declaring an absurd format or length is turned away at no cost.
+// that a small file declaring an absurd format or length is turned away at no cost. The
+// readers of each format's headers are wav_declaration.h and ogg_declaration.h.
 #pragma once
 
 #include <cstdint>
@@ -13,18 +14,6 @@ struct DeclaredSound {
     // Bytes the header declares beyond the end of the file: a file cut short.
     std::uint64_t missingBytes = 0;
 };
-
-// The format of a RIFF WAVE file and the length its data chunk declares, which may be more
-// than the file holds (SDL would allocate the declared size before finding it short).
-// False with the reason when it is not one or lacks its fmt or data chunk.
-bool ReadWavDeclaration(const std::string& bytes, DeclaredSound& sound, std::string& reason);
-// Whether the bytes begin like a WAV file.
-bool LooksLikeWav(const std::string& bytes);
-
-// The format of an Ogg Vorbis or Opus stream, and its length: the granule position of the
-// last page of each chained stream counts its samples. The pages must already have passed
-// CheckOggStructure. False with the reason when no stream's format or length can be read.
-bool ReadOggDeclaration(const std::string& bytes, DeclaredSound& sound, std::string& reason);
 
 // Whether the declared sound is within the bounds of asset_limits.h, a clip's or a music
 // track's length as longestSeconds, and whole; use names it in the reason ("a sound clip").

@@ -10,6 +10,8 @@
 #include "platform/sdl/audio/declared_sound.h"
 #include "platform/sdl/audio/ogg_check.h"
 #include "platform/sdl/audio/ogg_clip.h"
+#include "platform/sdl/audio/ogg_declaration.h"
+#include "platform/sdl/audio/wav_declaration.h"
 #include "platform/sdl/handle_table.h"
 #include "platform/sdl/load_failures.h"
 #include "platform/sdl/screen.h"

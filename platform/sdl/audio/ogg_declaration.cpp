@@ -1,10 +1,11 @@
+#include "platform/sdl/audio/ogg_declaration.h"
+
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/asset_limits.h"
-#include "platform/sdl/audio/declared_sound.h"
 
 namespace {
 

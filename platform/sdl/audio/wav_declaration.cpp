@@ -1,7 +1,7 @@
+#include "platform/sdl/audio/wav_declaration.h"
+
 #include <cstdint>
 #include <cstring>
-
-#include "platform/sdl/audio/declared_sound.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 // The language a run is shown in: chosen once as the platform starts, then applied to
 // every text drawn or measured and to the pictures that carry words.
+#include "platform/language.h"
+
 #include <SDL.h>
 
 #include <string>
@@ -8,11 +10,12 @@
 #include "platform/language/catalogs.h"
 #include "platform/language/language_choice.h"
 #include "platform/sdl/language/language_internal.h"
+#include "platform/sdl/start_settings_internal.h"
 #include "platform/system/text_encoding.h"
-#include "platform/window.h"
 
 namespace {
 
+// As the layer started: the player's choice for this run, and the one the settings held.
 std::string chosenLanguage;
 std::string rememberedLanguage;
 std::string shownLanguage = kOriginalLanguage;
@@ -40,11 +43,12 @@ int SetLanguage(const char* language) {
     if (language == nullptr || !IsShownLanguage(language)) {
         return -1;
     }
-    chosenLanguage = language;
+    ChooseStartingLanguage(language);
     return 0;
 }
 
-void ChooseShownLanguage(const std::string& remembered) {
+void ChooseShownLanguage(const std::string& chosen, const std::string& remembered) {
+    chosenLanguage = chosen;
     rememberedLanguage = remembered;
     shownLanguage = ChooseLanguage(chosenLanguage, rememberedLanguage, SystemLanguages());
 }

@@ -1,14 +1,16 @@
-// The language shown, for the concerns that show it: chosen as the window opens from
-// SetLanguage, the remembered language and the system's. Texts and paths come in as the
-// game's CP932.
+// The language shown, for the concerns that show it: chosen as the window opens from the
+// player's choice, the remembered language and the system's. Texts and paths come in as
+// the game's CP932.
 #pragma once
 
 #include <string>
 
-void ChooseShownLanguage(const std::string& remembered);
+// `chosen` is the player's choice for this run (SetLanguage), as the layer starts; empty
+// where there is none. `remembered` is what the settings file held.
+void ChooseShownLanguage(const std::string& chosen, const std::string& remembered);
 // What the settings file keeps: the language chosen now, or else the one it held.
 std::string LanguageToRemember();
-// True when SetLanguage chose a language other than the remembered one.
+// True when the player chose a language other than the remembered one.
 bool LanguageNewlyChosen();
 // The text as the player reads it, UTF-8: its translation, or the text itself.
 std::string ShownText(const char* text);

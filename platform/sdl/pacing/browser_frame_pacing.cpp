@@ -4,58 +4,13 @@
 // let pass, and where animation frames come less often, the game frames due meanwhile run
 // in one of them, so the game keeps 60 steps a second at any refresh rate.
 #include <SDL.h>
-#include <emscripten.h>
 
 #include "platform/sdl/pacing/frame_pacing.h"
+#include "platform/system/frame_clock.h"
 
 FramePacingState gFramePacing;
 // Animation frames pace the page whatever the display, so nothing asks about it.
 DisplayFacts gDisplayFacts{};
-
-// Resolves with the time of the first animation frame at or after `due` (the animation
-// frames' own clock, in milliseconds), or with -1 as soon as the page is hidden, where
-// animation frames stop coming. Frames that come early are let pass here, in JavaScript,
-// rather than by unwinding the game for each of them.
-// clang-format off
-EM_ASYNC_JS(double, WaitForAnimationFrame, (double due), {
-    return await new Promise((resolve) => {
-        if (document.hidden) {
-            resolve(-1);
-            return;
-        }
-        let request = 0;
-        const finish = (time) => {
-            document.removeEventListener("visibilitychange", onVisibility);
-            cancelAnimationFrame(request);
-            resolve(time);
-        };
-        const onVisibility = () => {
-            if (document.hidden) {
-                finish(-1);
-            }
-        };
-        const onFrame = (time) => {
-            if (time >= due) {
-                finish(time);
-            } else {
-                request = requestAnimationFrame(onFrame);
-            }
-        };
-        document.addEventListener("visibilitychange", onVisibility);
-        request = requestAnimationFrame(onFrame);
-    });
-});
-// clang-format on
-
-// clang-format off
-EM_JS(int, PageIsHidden, (), { return document.hidden ? 1 : 0; });
-
-// The page's count of the game's frames, which its tests and benchmarks read: animation
-// frames and game frames differ wherever the display does not run at 60 Hz.
-EM_JS(void, CountGameFrame, (), {
-    Module["hoshimiGameFrames"] = (Module["hoshimiGameFrames"] || 0) + 1;
-});
-// clang-format on
 
 namespace {
 
@@ -85,12 +40,8 @@ double Due(double frame) {
     return origin + frame * kFrameMilliseconds;
 }
 
-bool StillHidden() {
-    return PageIsHidden() != 0;
-}
-
 void SleepWhileHidden() {
-    emscripten_sleep(kHiddenPollMilliseconds);
+    YieldToPage(kHiddenPollMilliseconds);
 }
 
 // Whether the next game frame is due already in the animation frame at hand.
@@ -110,7 +61,7 @@ void WaitForDueFrame() {
         const double due = scheduleStarted ? Due(framesSinceOrigin + 1) - kEarlyAllowance : 0.0;
         const double time = WaitForAnimationFrame(due);
         if (time < 0) {
-            HoldStill<StillHidden, SleepWhileHidden>();
+            HoldStill<PageIsHidden, SleepWhileHidden>();
             continue;
         }
         if (!scheduleStarted ||
@@ -157,7 +108,7 @@ void WaitAfterPresent() {
         WaitForDueFrame();
     } else {
         // Unpaced frames still give the browser a turn, or the page would freeze.
-        emscripten_sleep(0);
+        YieldToPage(0);
     }
 }
 
@@ -171,6 +122,6 @@ bool WaitForEvent(SDL_Event* event, int milliseconds) {
     if (SDL_PollEvent(event) != 0) {
         return true;
     }
-    emscripten_sleep(milliseconds);
+    YieldToPage(milliseconds);
     return SDL_PollEvent(event) != 0;
 }

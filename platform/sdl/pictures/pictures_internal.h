@@ -13,3 +13,11 @@ void ClearIfPending();
 // or reads or shows the back screen, calls it first (repeated_drawing.cpp).
 void CatchUpDrawing();
 void ReleaseAllPictures();
+
+// One picture drawn, as a repeated frame notes it (repeated_drawing.h).
+struct PictureDrawing;
+// Draws a picture on the back screen at once (pictures.cpp).
+void DrawPictureNow(const PictureDrawing& drawing);
+// The pixels the drawing blends with what is below it; those it copies cost little
+// (pictures.cpp).
+long BlendedPixelCount(const PictureDrawing& drawing);

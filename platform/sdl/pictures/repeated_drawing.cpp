@@ -14,6 +14,7 @@
 
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/screen.h"
+#include "platform/sdl/window/window_internal.h"
 
 namespace {
 

@@ -18,11 +18,6 @@ struct PictureDrawing {
     bool operator!=(const PictureDrawing& other) const { return !(*this == other); }
 };
 
-// Draws a picture on the back screen at once (pictures.cpp).
-void DrawPictureNow(const PictureDrawing& drawing);
-// The pixels the drawing blends with what is below it; those it copies cost little.
-long BlendedPixelCount(const PictureDrawing& drawing);
-
 // A clear starts a frame.
 void StartRepeatedDrawing();
 // True when the drawing is part of the kept copy's and need not be drawn; false when the

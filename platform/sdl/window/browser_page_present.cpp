@@ -3,8 +3,6 @@
 // time. Here the software renderer draws into pixels of our own in the canvas's byte order
 // (surface_back_screen.cpp), compiled code sets their alpha, and the canvas takes them
 // straight from the wasm heap.
-#include <emscripten.h>
-
 #include <cstdint>
 #include <cstring>
 
@@ -12,6 +10,7 @@
 #include "platform/sdl/screen.h"
 #include "platform/sdl/window/window_internal.h"
 #include "platform/system/messages.h"
+#include "platform/system/page_canvas.h"
 
 namespace {
 
@@ -34,34 +33,6 @@ void MakeOpaque(unsigned char* pixels, std::size_t bytes) {
 
 }  // namespace
 
-// The image data is a view of the heap, made again only when the heap grows (which
-// replaces its buffer) or the pixels move. Zero when the canvas has no 2D context to take
-// them, as when something else drew on it through WebGL.
-// clang-format off
-EM_JS(int, PutPixelsOnCanvas, (const void* pixels, int width, int height), {
-    const canvas = Module["canvas"];
-    if (canvas.width !== width || canvas.height !== height) {
-        canvas.width = width;
-        canvas.height = height;
-    }
-    let shown = Module["hoshimiPagePresent"];
-    if (!shown || shown.buffer !== HEAPU8.buffer || shown.pixels !== pixels ||
-        shown.width !== width || shown.height !== height) {
-        const context = canvas.getContext("2d");
-        if (!context) {
-            return 0;
-        }
-        const view = new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4);
-        shown = Module["hoshimiPagePresent"] = {
-            context, image: new ImageData(view, width, height),
-            buffer: HEAPU8.buffer, pixels, width, height,
-        };
-    }
-    shown.context.putImageData(shown.image, 0, 0);
-    return 1;
-});
-// clang-format on
-
 // Only the software renderer; a GPU renderer draws through WebGL and SDL shows it.
 bool DrawOnOwnSurface(bool software) {
     canvasRefused = false;
@@ -77,7 +48,7 @@ bool PresentToPage(SDL_Renderer* renderer) {
     SDL_RenderFlush(renderer);
     auto* pixels = static_cast<unsigned char*>(screen->pixels);
     MakeOpaque(pixels, static_cast<std::size_t>(screen->pitch) * screen->h);
-    if (PutPixelsOnCanvas(pixels, screen->w, screen->h) == 0 && !canvasRefused) {
+    if (!PutPixelsOnCanvas(pixels, screen->w, screen->h) && !canvasRefused) {
         canvasRefused = true;
         ReportProblem("cannot show the picture: the page's canvas refuses 2D drawing");
     }

@@ -13,6 +13,7 @@
 #include "platform/sdl/pacing/frame_pacing.h"
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/screen.h"
+#include "platform/sdl/start_settings_internal.h"
 #include "platform/sdl/text/text_internal.h"
 #include "platform/sdl/window/window_internal.h"
 #include "platform/system/data_folder.h"
@@ -27,8 +28,6 @@ namespace {
 int requestedWindowed = 1;
 int requestedWidth = 640;
 int requestedHeight = 480;
-// The player's choice for this run: -1 leaves it to what the last run left behind.
-int startingFullscreen = -1;
 
 void DestroyScreen() {
     if (gScreen.backScreen) {
@@ -78,7 +77,7 @@ bool CreateBackScreen() {
     return true;
 }
 
-bool CreateScreen() {
+bool CreateScreen(const StartSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         ReportFatal("cannot open a window: no display (%s)", SDL_GetError());
         return false;
@@ -94,7 +93,7 @@ bool CreateScreen() {
     gScreen.height = requestedHeight;
     // The back screen keeps the game's size; only the window takes the remembered one.
     const RememberedWindow remembered = RecallWindow(requestedWidth, requestedHeight);
-    ChooseShownLanguage(remembered.language);
+    ChooseShownLanguage(settings.language, remembered.language);
     int width = remembered.width;
     int height = remembered.height;
     ChooseWindowSize(width, height);
@@ -110,7 +109,7 @@ bool CreateScreen() {
         DestroyScreen();
         return false;
     }
-    if (startingFullscreen == 1 || (startingFullscreen == -1 && remembered.fullscreen)) {
+    if (settings.fullscreen == 1 || (settings.fullscreen == -1 && remembered.fullscreen)) {
         StartFullscreen();
     }
     return true;
@@ -120,11 +119,6 @@ bool CreateScreen() {
 
 int ChangeWindowMode(int windowed) {
     requestedWindowed = windowed;
-    return 0;
-}
-
-int SetStartingFullscreen(int fullscreen) {
-    startingFullscreen = fullscreen < 0 ? -1 : fullscreen != 0 ? 1 : 0;
     return 0;
 }
 
@@ -146,7 +140,7 @@ int InitializePlatform() {
     if (!AcquireInstanceLock()) {
         return -1;
     }
-    if (!CreateScreen()) {
+    if (!CreateScreen(ChosenStartSettings())) {
         ReleaseInstanceLock();
         return -1;
     }

@@ -28,6 +28,9 @@ void CopyBackScreenToWindow(SDL_Renderer* renderer);
 bool CreateSurfaceBackScreen();
 SDL_Surface* SurfaceBackScreen();
 void DestroySurfaceBackScreen();
+// Copies what the back screen holds into `copy`, a render target of its size and format,
+// and leaves the back screen the target again (surface_back_screen.cpp).
+void CopyBackScreenInto(SDL_Texture* copy);
 // Whether to draw on such a back screen, and set it up if so: in a browser with the software
 // renderer, whose page shows the pixels as they are (browser_page_present.cpp); on a desktop
 // only when gBackScreenOnOwnSurface is set, whatever the renderer chosen

@@ -1,0 +1,18 @@
+// What the game chose for the run before the layer started. InitializePlatform takes it
+// once, as one value, and hands each choice to the concern it belongs to: the language to
+// the shown language, the starting mode to the window.
+#pragma once
+
+#include <string>
+
+struct StartSettings {
+    // 1 full screen, 0 in a window, -1 as the last run ended (SetStartingFullscreen).
+    int fullscreen = -1;
+    // The player's language, one the game has; empty where none was chosen (SetLanguage).
+    std::string language;
+};
+
+// The choices made so far (start_settings.cpp).
+StartSettings ChosenStartSettings();
+// Keeps a language SetLanguage has accepted (start_settings.cpp).
+void ChooseStartingLanguage(const std::string& language);

@@ -1,0 +1,61 @@
+// The page's animation frames, as the browser's frame pacing waits for them. The game stays
+// a blocking loop (the build is made with ASYNCIFY): a wait here unwinds it, lets the browser
+// run, and winds it back when the wait is over.
+#include "platform/system/frame_clock.h"
+
+#include <emscripten.h>
+
+// Frames that come early are let pass here, in JavaScript, rather than by unwinding the game
+// for each of them.
+// clang-format off
+EM_ASYNC_JS(double, AnimationFrameAtOrAfter, (double due), {
+    return await new Promise((resolve) => {
+        if (document.hidden) {
+            resolve(-1);
+            return;
+        }
+        let request = 0;
+        const finish = (time) => {
+            document.removeEventListener("visibilitychange", onVisibility);
+            cancelAnimationFrame(request);
+            resolve(time);
+        };
+        const onVisibility = () => {
+            if (document.hidden) {
+                finish(-1);
+            }
+        };
+        const onFrame = (time) => {
+            if (time >= due) {
+                finish(time);
+            } else {
+                request = requestAnimationFrame(onFrame);
+            }
+        };
+        document.addEventListener("visibilitychange", onVisibility);
+        request = requestAnimationFrame(onFrame);
+    });
+});
+
+EM_JS(int, DocumentIsHidden, (), { return document.hidden ? 1 : 0; });
+
+EM_JS(void, AddGameFrameToPageCount, (), {
+    Module["hoshimiGameFrames"] = (Module["hoshimiGameFrames"] || 0) + 1;
+});
+// clang-format on
+
+double WaitForAnimationFrame(double due) {
+    return AnimationFrameAtOrAfter(due);
+}
+
+bool PageIsHidden() {
+    return DocumentIsHidden() != 0;
+}
+
+void CountGameFrame() {
+    AddGameFrameToPageCount();
+}
+
+void YieldToPage(int milliseconds) {
+    emscripten_sleep(milliseconds);
+}
