@@ -2,12 +2,14 @@
 // every text drawn or measured and to the pictures that carry words.
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/language/catalogs.h"
 #include "platform/language/language_choice.h"
 #include "platform/sdl/language/language_internal.h"
+#include "platform/system/system_locales.h"
 #include "platform/system/text_encoding.h"
 #include "platform/window.h"
 
@@ -17,9 +19,12 @@ std::string chosenLanguage;
 std::string rememberedLanguage;
 std::string shownLanguage = kOriginalLanguage;
 
-// SDL reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG on POSIX systems, the user's
-// interface languages on Windows and navigator.languages in a browser.
+// The environment in gettext's order on POSIX systems; SDL's answer elsewhere: the user's
+// interface languages on Windows, navigator.languages in a browser.
 std::vector<std::string> SystemLanguages() {
+    if (std::optional<std::vector<std::string>> own = ReadSystemLocales()) {
+        return *own;
+    }
     std::vector<std::string> languages;
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (locales == nullptr) {
