@@ -9,6 +9,7 @@
 #include "platform/language/catalogs.h"
 #include "platform/language/language_choice.h"
 #include "platform/sdl/language/language_internal.h"
+#include "platform/system/asset_files.h"
 #include "platform/system/system_locales.h"
 #include "platform/system/text_encoding.h"
 #include "platform/window.h"
@@ -74,8 +75,7 @@ const char* ShownTranslation(const char* text) {
 std::string ShownPicturePath(const char* path) {
     if (shownLanguage != kOriginalLanguage && path != nullptr) {
         const std::string own = Cp932ToUtf8(LanguagePicturePath(shownLanguage, path).c_str());
-        if (SDL_RWops* file = SDL_RWFromFile(own.c_str(), "rb")) {
-            SDL_RWclose(file);
+        if (AssetNameExists(own)) {
             return own;
         }
     }
