@@ -5,6 +5,9 @@
 #include <climits>
 #include <cstdlib>
 #include <sstream>
+#include <vector>
+
+#include "platform/language/catalogs.h"
 
 namespace {
 
@@ -39,28 +42,85 @@ bool ReadYesOrNo(const std::string& text, bool& value) {
     return false;
 }
 
-// Two or three small letters, as the catalogs are named; whether the game has that
-// language is for the choice to say, so a catalog taken away later is no damage.
+// A language the game has, spelled as the game writes it: another spelling, or a catalog
+// taken away since, leaves the line out.
 bool ReadLanguage(const std::string& text, std::string& language) {
-    if (text.size() < 2 || text.size() > 3) {
+    if (!IsShownLanguage(text)) {
         return false;
-    }
-    for (char letter : text) {
-        if (letter < 'a' || letter > 'z') {
-            return false;
-        }
     }
     language = text;
     return true;
+}
+
+// One kind of line of the file: its key, how its value is read into the window (false,
+// the window untouched, when the value is not one it can hold), and the value written,
+// empty for a line left out of the file.
+struct SettingsLine {
+    const char* key;
+    bool (*read)(const std::string& value, RememberedWindow& window);
+    std::string (*write)(const RememberedWindow& window);
+};
+
+const SettingsLine kSettingsLines[] = {
+    {"width",
+     [](const std::string& value, RememberedWindow& window) {
+         return ReadWholeNumber(value, window.width);
+     },
+     [](const RememberedWindow& window) { return std::to_string(window.width); }},
+    {"height",
+     [](const std::string& value, RememberedWindow& window) {
+         return ReadWholeNumber(value, window.height);
+     },
+     [](const RememberedWindow& window) { return std::to_string(window.height); }},
+    {"fullscreen",
+     [](const std::string& value, RememberedWindow& window) {
+         return ReadYesOrNo(value, window.fullscreen);
+     },
+     [](const RememberedWindow& window) { return std::string(window.fullscreen ? "yes" : "no"); }},
+    {"language",
+     [](const std::string& value, RememberedWindow& window) {
+         return ReadLanguage(value, window.language);
+     },
+     [](const RememberedWindow& window) { return window.language; }},
+};
+
+// Reads one line that is neither blank nor a comment; false when it is not understood.
+bool ReadLine(const std::string& line, RememberedWindow& window) {
+    const std::size_t equals = line.find('=');
+    if (equals == std::string::npos) {
+        return false;
+    }
+    const std::string key = Trimmed(line.substr(0, equals));
+    for (const SettingsLine& known : kSettingsLines) {
+        if (key == known.key) {
+            return known.read(Trimmed(line.substr(equals + 1)), window);
+        }
+    }
+    return false;
+}
+
+// "line 4", "lines 2 and 5", "lines 2, 5, 6 and 3 more": short, however many there are.
+std::string NameLines(const std::vector<int>& numbers) {
+    constexpr std::size_t kNamed = 3;
+    std::string named = numbers.size() == 1 ? "line " : "lines ";
+    for (std::size_t i = 0; i < numbers.size() && i < kNamed; ++i) {
+        if (i > 0) {
+            named += i + 1 == numbers.size() ? " and " : ", ";
+        }
+        named += std::to_string(numbers[i]);
+    }
+    if (numbers.size() > kNamed) {
+        named += " and " + std::to_string(numbers.size() - kNamed) + " more";
+    }
+    return named;
 }
 
 }  // namespace
 
 bool ParseRememberedWindow(const std::string& text, RememberedWindow& window, std::string& reason) {
     RememberedWindow read;
-    bool widthSeen = false;
-    bool heightSeen = false;
-    bool fullscreenSeen = false;
+    std::vector<int> notUnderstood;
+    bool anyRead = false;
     std::istringstream lines(text);
     std::string line;
     int lineNumber = 0;
@@ -70,42 +130,35 @@ bool ParseRememberedWindow(const std::string& text, RememberedWindow& window, st
         if (line.empty() || line[0] == '#') {
             continue;
         }
-        const std::size_t equals = line.find('=');
-        const std::string key = Trimmed(line.substr(0, equals));
-        const std::string value =
-            equals == std::string::npos ? "" : Trimmed(line.substr(equals + 1));
-        bool understood = false;
-        if (equals != std::string::npos && key == "width") {
-            understood = ReadWholeNumber(value, read.width);
-            widthSeen = true;
-        } else if (equals != std::string::npos && key == "height") {
-            understood = ReadWholeNumber(value, read.height);
-            heightSeen = true;
-        } else if (equals != std::string::npos && key == "fullscreen") {
-            understood = ReadYesOrNo(value, read.fullscreen);
-            fullscreenSeen = true;
-        } else if (equals != std::string::npos && key == "language") {
-            understood = ReadLanguage(value, read.language);
+        if (ReadLine(line, read)) {
+            anyRead = true;
+        } else {
+            notUnderstood.push_back(lineNumber);
         }
-        if (!understood) {
-            reason = "line " + std::to_string(lineNumber) + " is not understood";
-            return false;
-        }
-    }
-    if (!widthSeen || !heightSeen || !fullscreenSeen) {
-        reason = "it lacks the width, the height or the full-screen line";
-        return false;
     }
     window = read;
+    if (!notUnderstood.empty()) {
+        reason = NameLines(notUnderstood) + (notUnderstood.size() == 1 ? " is" : " are") +
+                 " not understood";
+        return false;
+    }
+    // The game always writes its lines: a file without any is not the one it wrote.
+    if (!anyRead) {
+        reason = "it holds no setting";
+        return false;
+    }
     return true;
 }
 
 std::string FormatRememberedWindow(const RememberedWindow& window) {
-    return "# The hoshimi window as it was left. Delete this file to start afresh.\n"
-           "width=" +
-           std::to_string(window.width) + "\nheight=" + std::to_string(window.height) +
-           "\nfullscreen=" + (window.fullscreen ? "yes" : "no") + "\n" +
-           (window.language.empty() ? "" : "language=" + window.language + "\n");
+    std::string text = "# The hoshimi window as it was left. Delete this file to start afresh.\n";
+    for (const SettingsLine& known : kSettingsLines) {
+        const std::string value = known.write(window);
+        if (!value.empty()) {
+            text += std::string(known.key) + "=" + value + "\n";
+        }
+    }
+    return text;
 }
 
 bool KeepWindowSizeSensible(RememberedWindow& window, int smallestWidth, int smallestHeight,

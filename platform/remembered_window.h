@@ -10,13 +10,16 @@ struct RememberedWindow {
     int width = 640;
     int height = 480;
     bool fullscreen = false;
-    // The language the player last chose with --language, two or three small letters;
-    // empty when none was ever chosen, and then the system's languages decide.
+    // The language the player last chose with --language, one the game has; empty when
+    // none was ever chosen, and then the system's languages decide.
     std::string language;
 };
 
-// The file's lines. False, with the reason, when the text is not such a file; the
-// window is left as it was given then.
+// The window as the file's lines give it, each line read on its own: a line not understood
+// (a key the game does not know, a value out of form, a language the game does not have)
+// is left out alone, and what it would have set keeps a first run's value, as for a line
+// missing. False with the reason when the text is not all understood: the lines left out,
+// which the file written next is without, or that it holds no setting at all.
 bool ParseRememberedWindow(const std::string& text, RememberedWindow& window, std::string& reason);
 
 std::string FormatRememberedWindow(const RememberedWindow& window);

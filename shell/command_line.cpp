@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/language/catalogs.h"
+#include "platform/language/language_choice.h"
 
 namespace {
 
@@ -56,18 +57,21 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
             commandLine.startingMode = StartingMode::kWindowed;
         } else if (std::strncmp(word, kLanguageOption, optionLength) == 0 &&
                    (word[optionLength] == '\0' || word[optionLength] == '=')) {
-            const char* language = nullptr;
+            // A word after a bare --language that looks like an option is one: it is read
+            // as such, so "--language --help" still helps.
+            std::string spelled;
             if (word[optionLength] == '=') {
-                language = word + optionLength + 1;
-            } else if (index + 1 < argc) {
-                language = argv[++index];
+                spelled = word + optionLength + 1;
+            } else if (index + 1 < argc && argv[index + 1][0] != '-') {
+                spelled = argv[++index];
             }
-            if (language == nullptr) {
+            // People type the language as their system spells it: "EN", "en_US", "ja_JP.UTF-8".
+            const std::string language = LanguageOfLocale(spelled);
+            if (spelled.empty()) {
                 refuse(word,
                        std::string(kLanguageOption) + " needs a language: " + LanguageChoices());
             } else if (!IsShownLanguage(language)) {
-                refuse(language, "unknown language '" + std::string(language) + "': choose " +
-                                     LanguageChoices());
+                refuse(spelled, "unknown language '" + spelled + "': choose " + LanguageChoices());
             } else {
                 commandLine.language = language;
             }

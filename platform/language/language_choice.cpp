@@ -4,10 +4,7 @@
 
 #include "platform/language/catalogs.h"
 
-namespace {
-
-// "pt-BR" and "en_US" name the languages "pt" and "en".
-std::string LanguagePart(const std::string& locale) {
+std::string LanguageOfLocale(const std::string& locale) {
     std::string language;
     for (char letter : locale) {
         if (letter == '-' || letter == '_' || letter == '.' || letter == '@') {
@@ -18,8 +15,6 @@ std::string LanguagePart(const std::string& locale) {
     return language;
 }
 
-}  // namespace
-
 std::string ChooseLanguage(const std::string& chosen, const std::string& remembered,
                            const std::vector<std::string>& preferred) {
     for (const std::string& candidate : {chosen, remembered}) {
@@ -28,7 +23,7 @@ std::string ChooseLanguage(const std::string& chosen, const std::string& remembe
         }
     }
     for (const std::string& locale : preferred) {
-        const std::string language = LanguagePart(locale);
+        const std::string language = LanguageOfLocale(locale);
         if (!language.empty() && IsShownLanguage(language)) {
             return language;
         }

@@ -31,6 +31,11 @@ bool AssetFile::Open(const std::string& utf8Path, std::string& reason) {
     return true;
 }
 
+bool AssetNameExists(const std::string& utf8Path) {
+    struct stat status;
+    return stat(utf8Path.c_str(), &status) == 0 || (errno != ENOENT && errno != ENOTDIR);
+}
+
 std::int64_t AssetFile::ReadAt(std::int64_t offset, void* into, std::size_t count,
                                std::string& reason) {
     for (;;) {

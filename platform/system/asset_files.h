@@ -29,6 +29,13 @@ private:
     std::int64_t size_ = 0;
 };
 
+// True when something has the name, whatever it is, or when the system cannot tell (a
+// folder on the way that may not be read): for a file that may be missing by design, such
+// as a picture's copy in one language. The name is looked up, never opened, so a named pipe
+// or a device cannot hold the caller; the load that follows opens it through AssetFile,
+// which says what is wrong with a name that is no regular file.
+bool AssetNameExists(const std::string& utf8Path);
+
 // The whole of a regular file no larger than kLargestAssetFile. False with the reason
 // (a sentence fragment such as "No such file or directory") when it cannot be read.
 bool ReadWholeFile(const std::string& utf8Path, std::string& bytes, std::string& reason);

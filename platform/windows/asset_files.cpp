@@ -40,6 +40,18 @@ bool AssetFile::Open(const std::string& utf8Path, std::string& reason) {
     return true;
 }
 
+bool AssetNameExists(const std::string& utf8Path) {
+    const std::wstring widePath = WideFromUtf8(utf8Path);
+    if (widePath.empty()) {
+        return false;
+    }
+    if (GetFileAttributesW(widePath.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return true;
+    }
+    const DWORD error = GetLastError();
+    return error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND;
+}
+
 std::int64_t AssetFile::ReadAt(std::int64_t offset, void* into, std::size_t count,
                                std::string& reason) {
     // The offset travels with the call, so reads never depend on where the last one ended.

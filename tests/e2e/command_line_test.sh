@@ -43,6 +43,9 @@ windowed|2|-|unknown option 'windowed'
 --language xx|2|-|unknown language 'xx': choose en or ja
 --language=english|2|-|Usage: hoshimi
 --language|2|-|--language needs a language
+--language --fullscreen|2|-|--language needs a language: en or ja
+--language --fullscreen|2|-|Usage: hoshimi
+--language=|2|-|--language needs a language: en or ja
 CASES
 
 run_without_display --version

@@ -2,6 +2,8 @@
 # The language the game opens in, seen on screen.
 #   english - an English system and no choice: the title and both pages in English
 #   choice  - --language overrides the system's language and is kept for the next run
+#   system  - the system's language read as gettext programs read it: LC_ALL over LANG,
+#             LANGUAGE first, and LANGUAGE ignored in the C locale
 source "$(dirname "$0")/lib.sh"
 
 settings=$XDG_CONFIG_HOME/hoshimi/window
@@ -45,6 +47,11 @@ choice)
     GAME_ARGS=()
     title_in ja LANG=en_US.UTF-8
     grep -qx 'language=ja' "$settings" || fail "the second choice was not kept: $(cat "$settings")"
+    ;;
+system)
+    title_in ja LC_ALL=ja_JP.UTF-8 LANG=en_US.UTF-8
+    title_in ja LANGUAGE=ja LANG=en_US.UTF-8
+    title_in en LANGUAGE=ja LANG=C
     ;;
 *)
     fail "no case $1"

@@ -4,11 +4,13 @@
 # a named pipe. The game must say so of each, play the title and, Enter held, the night,
 # whose affection label the system's font still draws on a black screen; then Escape, or
 # closing the window, must end it at once. The peak resident memory is recorded and
-# bounded as in the lying files' run.
-# Usage: non_files_test.sh pipe|socket|folder|zero|random|pipe_link escape|close
+# bounded as in the lying files' run. In English the title's pictures are first sought
+# under locale/en/, whose copies are such names too.
+# Usage: non_files_test.sh pipe|socket|folder|zero|random|pipe_link escape|close [ja|en]
 source "$(dirname "$0")/lib.sh"
 kind=${1:?pipe, socket, folder, zero, random or pipe_link}
 ending=${2:-escape}
+language=${3:-ja}
 # As in bad_data_test.sh: the game with every file good stays far below.
 MOST_RESIDENT_MIB=64
 
@@ -37,19 +39,33 @@ socket.socket(socket.AF_UNIX).bind(os.path.basename(sys.argv[1]))' "$file" ;;
     esac
 }
 
+case "$language" in
+ja) system_language=ja_JP.UTF-8 ;;
+en) system_language=en_US.UTF-8 ;;
+*) fail "unknown language $language" ;;
+esac
+
 assets=0
+# The copies the game shown in this language seeks first, named as the game names them.
+locale_names=()
 while IFS= read -r -d '' file; do
     replace "$file"
     assets=$((assets + 1))
-done < <(find "$copy/Graph" "$copy/Music" "$copy/Sound" "$copy/SE" -type f \
+    case "$file" in
+    "$copy/locale/$language/"*) locale_names+=("${file#"$copy/"}") ;;
+    esac
+done < <(find "$copy/Graph" "$copy/Music" "$copy/Sound" "$copy/SE" "$copy/locale" -type f \
     \( -iname '*.png' -o -name '*.wav' -o -name '*.ogg' \) -print0)
 [ "$assets" -gt 20 ] || fail "only $assets pictures and sounds were replaced"
 
 # The label's white pixels at (500, 450) on the black night.
 label_pixels() { colour_pixels "$1" 500 450 140 24 white 12; }
 
+[ "$language" = ja ] || [ ${#locale_names[@]} -gt 0 ] ||
+    fail "no picture under locale/$language was replaced"
+
 start_x_server
-GAME_FOLDER=$copy start_game
+GAME_FOLDER=$copy start_game LANG="$system_language"
 started_at=$(now)
 key_down Return
 deadline=$(calc "$(now) + 20")
@@ -85,7 +101,7 @@ zero | random) said="a device" ;;
 esac
 for asset in "Graph/Title/タイトル仮がめん.png" "Graph/Title/星.png" "Music/title_m.ogg" \
     "Sound/SE 決定音.wav" "Graph/Back.png" "Graph/Land.png" "Graph/Boy_left.png" \
-    "Sound/mainbgm.ogg" "SE/seup.wav"; do
+    "Sound/mainbgm.ogg" "SE/seup.wav" ${locale_names[@]+"${locale_names[@]}"}; do
     lines=$(grep -cF "cannot load ./$asset: $said, not a regular file" "$WORK/game.err" || true)
     [ "$lines" -eq 1 ] || fail "$asset was named $lines times, not once as $said"
 done
@@ -93,5 +109,5 @@ done
 grep '^hoshimi: ' "$WORK/game.err" >"$WORK/said" || true
 others=$(grep -vc ', not a regular file$' "$WORK/said" || true)
 [ "$others" -eq 0 ] || fail "lines of another kind: $(grep -v ', not a regular file$' "$WORK/said")"
-note "$kind: $(wc -l <"$WORK/said") names turned away, $ending answered in ${answered}s," \
+note "$kind in $language: $(wc -l <"$WORK/said") names turned away, $ending answered in ${answered}s," \
     "peak resident memory $((peak / 1024)) MiB"

@@ -47,9 +47,27 @@ const CommandLineCase kCases[] = {
      "",
      "en"},
     {"language_unknown", {"--language", "xx"}, Action::kRefuse, Mode::kAsLastTime, "xx"},
-    {"language_region_refused", {"--language=en_US"}, Action::kRefuse, Mode::kAsLastTime, "en_US"},
-    {"language_empty", {"--language="}, Action::kRefuse, Mode::kAsLastTime, ""},
+    {"language_capitals", {"--language", "EN"}, Action::kPlay, Mode::kAsLastTime, "", "en"},
+    {"language_region", {"--language=en_US"}, Action::kPlay, Mode::kAsLastTime, "", "en"},
+    {"language_region_dash", {"--language", "en-US"}, Action::kPlay, Mode::kAsLastTime, "", "en"},
+    {"language_locale", {"--language", "ja_JP.UTF-8"}, Action::kPlay, Mode::kAsLastTime, "", "ja"},
+    {"language_unknown_region",
+     {"--language", "de_DE"},
+     Action::kRefuse,
+     Mode::kAsLastTime,
+     "de_DE"},
+    {"language_empty", {"--language="}, Action::kRefuse, Mode::kAsLastTime, "--language="},
     {"language_missing", {"--language"}, Action::kRefuse, Mode::kAsLastTime, "--language"},
+    {"language_followed_by_an_option",
+     {"--language", "--fullscreen"},
+     Action::kRefuse,
+     Mode::kFullscreen,
+     "--language"},
+    {"language_followed_by_help",
+     {"--language", "--help"},
+     Action::kShowHelp,
+     Mode::kAsLastTime,
+     "--language"},
     {"language_prefix_is_no_option",
      {"--languages=en"},
      Action::kRefuse,
@@ -79,6 +97,17 @@ TEST_P(CommandLineTest, ReadsTheWords) {
 
 INSTANTIATE_TEST_SUITE_P(Words, CommandLineTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A language not given says which ones there are, however it went missing.
+TEST(CommandLineTest, ALanguageNotGivenIsRefusedNamingTheLanguages) {
+    const std::vector<std::vector<const char*>> missing = {
+        {"hoshimi", "--language"}, {"hoshimi", "--language="}, {"hoshimi", "--language", "-x"}};
+    for (const auto& argv : missing) {
+        const CommandLine read = ReadCommandLine(static_cast<int>(argv.size()), argv.data());
+        EXPECT_EQ(read.action, Action::kRefuse) << argv.back();
+        EXPECT_EQ(read.refusal, "--language needs a language: en or ja") << argv.back();
+    }
+}
 
 TEST(CommandLineUsageTest, NamesEveryOption) {
     const std::string usage = UsageText();

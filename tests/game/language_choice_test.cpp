@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/night_rules.h"
 #include "platform/language/catalogs.h"
+#include "platform/language/locale_environment.h"
 
 namespace {
 
@@ -46,6 +49,91 @@ TEST_P(LanguageChoiceTest, FirstMatchWins) {
 
 INSTANTIATE_TEST_SUITE_P(Choices, LanguageChoiceTest, testing::ValuesIn(kChoiceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The system's language on Linux, read from the environment as gettext programs read it.
+struct EnvironmentCase {
+    const char* name;
+    std::map<std::string, std::string> variables;
+    std::vector<std::string> locales;
+    const char* shown;
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const EnvironmentCase kEnvironments[] = {
+    {"lang_alone", {{"LANG", "ja_JP.UTF-8"}}, {"ja_JP.UTF-8"}, "ja"},
+    {"language_over_lang",
+     {{"LANGUAGE", "ja"}, {"LANG", "en_US.UTF-8"}},
+     {"ja", "en_US.UTF-8"},
+     "ja"},
+    {"language_list_in_its_order",
+     {{"LANGUAGE", "de:ja:en"}, {"LANG", "de_DE.UTF-8"}},
+     {"de", "ja", "en", "de_DE.UTF-8"},
+     "ja"},
+    {"language_list_empty_entries",
+     {{"LANGUAGE", ":de::en_GB:"}, {"LANG", "ja_JP.UTF-8"}},
+     {"de", "en_GB", "ja_JP.UTF-8"},
+     "en"},
+    {"language_list_without_a_language_we_have",
+     {{"LANGUAGE", "de:fr"}, {"LANG", "ja_JP.UTF-8"}},
+     {"de", "fr", "ja_JP.UTF-8"},
+     "ja"},
+    {"lc_all_over_lang",
+     {{"LC_ALL", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+     {"ja_JP.UTF-8"},
+     "ja"},
+    {"lc_all_over_lc_messages",
+     {{"LC_ALL", "en_GB.UTF-8"}, {"LC_MESSAGES", "ja_JP.UTF-8"}},
+     {"en_GB.UTF-8"},
+     "en"},
+    {"lc_messages_over_lang",
+     {{"LC_MESSAGES", "ja_JP.UTF-8"}, {"LANG", "en_US.UTF-8"}},
+     {"ja_JP.UTF-8"},
+     "ja"},
+    {"c_locale_ignores_language", {{"LANGUAGE", "ja"}, {"LANG", "C"}}, {}, "en"},
+    {"posix_locale_ignores_language", {{"LANGUAGE", "ja"}, {"LC_ALL", "POSIX"}}, {}, "en"},
+    {"c_utf8_ignores_language", {{"LANGUAGE", "ja"}, {"LANG", "C.UTF-8"}}, {}, "en"},
+    {"lc_all_c_over_japanese_lang", {{"LC_ALL", "C"}, {"LANG", "ja_JP.UTF-8"}}, {}, "en"},
+    {"no_locale_ignores_language", {{"LANGUAGE", "ja"}}, {}, "en"},
+    {"empty_lc_all_counts_as_unset",
+     {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "ja_JP.UTF-8"}},
+     {"ja_JP.UTF-8"},
+     "ja"},
+    {"empty_language_counts_as_unset",
+     {{"LANGUAGE", ""}, {"LANG", "ja_JP.UTF-8"}},
+     {"ja_JP.UTF-8"},
+     "ja"},
+    {"empty_lang", {{"LANGUAGE", "ja"}, {"LANG", ""}}, {}, "en"},
+    {"nothing_set", {}, {}, "en"},
+};
+
+class LocaleEnvironmentTest : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(LocaleEnvironmentTest, ReadsAsGettextDoes) {
+    const EnvironmentCase& c = GetParam();
+    const std::vector<std::string> locales =
+        LocalesFromEnvironment([&](const char* name) -> const char* {
+            const auto found = c.variables.find(name);
+            return found != c.variables.end() ? found->second.c_str() : nullptr;
+        });
+    EXPECT_EQ(locales, c.locales);
+    EXPECT_EQ(ChooseLanguage("", "", locales), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Environments, LocaleEnvironmentTest, testing::ValuesIn(kEnvironments),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LanguageOfLocaleTest, TakesTheLanguageOfAnySpelling) {
+    const std::pair<const char*, const char*> kSpellings[] = {
+        {"en", "en"},          {"EN", "en"},      {"en_US", "en"}, {"en-US", "en"},
+        {"ja_JP.UTF-8", "ja"}, {"ja@euro", "ja"}, {"", ""},
+    };
+    for (const auto& [locale, language] : kSpellings) {
+        EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+    }
+}
 
 TEST(CatalogsTest, JapaneseAndEnglishAreShown) {
     EXPECT_EQ(ShownLanguages(), (std::vector<std::string>{"en", "ja"}));

@@ -17,12 +17,15 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/platform.h"
 #include "platform/system/instance_lock.h"
 #include "platform/system/settings_files.h"
+#include "testing/probes/testing_probes.h"
+#include "tests/platform/fixture_files.h"
 #include "tests/platform/platform_test_fixture.h"
 
 namespace {
@@ -170,6 +173,90 @@ INSTANTIATE_TEST_SUITE_P(Names, NonFileAssetTest,
                          [](const testing::TestParamInfo<NonFileAssetTest::ParamType>& info) {
                              return std::string(kLoaders[std::get<0>(info.param)].name) + "_" +
                                     NonFileName(std::get<1>(info.param));
+                         });
+
+// A picture with words is sought first as its copy in the language shown, under
+// locale/<language>/ in the data folder (the working folder): a name there that is no
+// regular file is turned away as any other, and the Japanese picture shown instead.
+class LanguageCopyTest : public PlatformTest {
+protected:
+    void SetUp() override {
+        if (const char* previous = std::getenv("LC_ALL")) {
+            previousLocale_ = previous;
+        }
+        // An English system, as its other programs read it.
+        setenv("LC_ALL", "en_US.UTF-8", 1);
+        previousFolder_ = std::filesystem::current_path();
+        PlatformTest::SetUp();
+        std::filesystem::current_path(scratch_);
+        std::filesystem::create_directories(PathOf("locale/en"));
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previousFolder_);
+        PlatformTest::TearDown();
+        if (previousLocale_) {
+            setenv("LC_ALL", previousLocale_->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+    }
+
+    // The Japanese picture, green, as the game names it; a name of each case's own, since
+    // the layer tells of a path once a process.
+    std::string JapanesePicture(const std::string& name) const {
+        WritePng(PathOf(name + ".png"), 4, 4, [](int, int) { return kJapaneseColor; });
+        return "./" + name + ".png";
+    }
+    static std::string EnglishCopy(const std::string& name) {
+        return "./locale/en/" + name + ".png";
+    }
+
+    // The colour of the picture drawn at the top left of the back screen.
+    static unsigned int ShownColor(int picture) {
+        ClearScreen();
+        DrawPicture(0, 0, picture, 0);
+        return Rgb(ReadBackScreenPixel(1, 1));
+    }
+
+    static constexpr unsigned int kJapaneseColor = 0xff00ff00u;
+    static constexpr unsigned int kEnglishColor = 0xff0000ffu;
+
+private:
+    std::filesystem::path previousFolder_;
+    std::optional<std::string> previousLocale_;
+};
+
+TEST_F(LanguageCopyTest, AGoodCopyIsShownInItsLanguage) {
+    const std::string path = JapanesePicture("good");
+    WritePng(PathOf(EnglishCopy("good")), 4, 4, [](int, int) { return kEnglishColor; });
+    const int picture = LoadPicture(path.c_str(), 0);
+    ASSERT_GE(picture, 0);
+    EXPECT_EQ(ShownColor(picture), Rgb(kEnglishColor));
+}
+
+class NonFileLanguageCopyTest : public LanguageCopyTest, public testing::WithParamInterface<int> {};
+
+TEST_P(NonFileLanguageCopyTest, IsTurnedAwayAtOnceAndTheJapanesePictureShown) {
+    const NonFile& nonFile = kNonFiles[GetParam()];
+    const std::string path = JapanesePicture(nonFile.name);
+    const std::string copy = EnglishCopy(nonFile.name);
+    nonFile.make(PathOf(copy));
+
+    Watchdog watchdog(std::string("seeking a ") + nonFile.name + " as a picture's English copy");
+    testing::internal::CaptureStderr();
+    const int picture = LoadPicture(path.c_str(), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_GE(picture, 0) << said;
+    EXPECT_EQ(ShownColor(picture), Rgb(kJapaneseColor));
+    EXPECT_EQ(LinesIn(said), 1) << said;
+    EXPECT_NE(said.find(copy + ": " + nonFile.said + ", not a regular file"), std::string::npos)
+        << said;
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NonFileLanguageCopyTest,
+                         testing::Range(0, static_cast<int>(std::size(kNonFiles))),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return NonFileName(info.param);
                          });
 
 // A font is found through fontconfig, which lists only the fonts it found as files; the

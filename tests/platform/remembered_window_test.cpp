@@ -30,7 +30,8 @@ void PrintTo(const ParseCase& c, std::ostream* out) {
     *out << c.name;
 }
 
-// When parsing fails the window keeps its 640x480 windowed start.
+// A line not understood is left out alone: what it would have set keeps the 640x480
+// windowed start, and every other line is read.
 const ParseCase kParseCases[] = {
     {"plain", "width=800\nheight=600\nfullscreen=no\n", true, 800, 600, false},
     {"fullscreen", "width=800\nheight=600\nfullscreen=yes\n", true, 800, 600, true},
@@ -39,26 +40,33 @@ const ParseCase kParseCases[] = {
     {"any_order", "fullscreen=yes\nheight=700\nwidth=900", true, 900, 700, true},
     {"absurd_but_numbers", "width=-5\nheight=99999\nfullscreen=no\n", true, -5, 99999, false},
     {"empty", "", false, 640, 480, false},
-    {"lacks_fullscreen", "width=800\nheight=600\n", false, 640, 480, false},
-    {"not_a_number", "width=wide\nheight=600\nfullscreen=no\n", false, 640, 480, false},
-    {"trailing_junk", "width=800px\nheight=600\nfullscreen=no\n", false, 640, 480, false},
-    {"beyond_int", "width=99999999999\nheight=600\nfullscreen=no\n", false, 640, 480, false},
-    {"neither_yes_nor_no", "width=800\nheight=600\nfullscreen=1\n", false, 640, 480, false},
-    {"unknown_key", "width=800\nheight=600\nfullscreen=no\nx=3\n", false, 640, 480, false},
-    {"no_equals", "width 800\nheight=600\nfullscreen=no\n", false, 640, 480, false},
+    {"only_comments", "# note\n\n", false, 640, 480, false},
+    {"lacks_fullscreen", "width=800\nheight=600\n", true, 800, 600, false},
+    {"not_a_number", "width=wide\nheight=600\nfullscreen=yes\n", false, 640, 600, true},
+    {"trailing_junk", "width=800px\nheight=600\nfullscreen=yes\n", false, 640, 600, true},
+    {"beyond_int", "width=99999999999\nheight=600\nfullscreen=yes\n", false, 640, 600, true},
+    {"neither_yes_nor_no", "width=800\nheight=600\nfullscreen=1\n", false, 800, 600, false},
+    {"unknown_key", "width=800\nheight=600\nfullscreen=yes\nx=3\n", false, 800, 600, true},
+    {"no_equals", "width 800\nheight=600\nfullscreen=yes\n", false, 640, 600, true},
     {"binary", "\x89PNG\r\n\x1a\n\x00\x00", false, 640, 480, false},
-    {"cut_short", "width=800\nheight=6", false, 640, 480, false},
+    {"cut_short", "width=800\nheight=600\nfullscreen=yes\nlangu", false, 800, 600, true},
     {"language", "width=800\nheight=600\nfullscreen=no\nlanguage=en\n", true, 800, 600, false,
      "en"},
     {"language_first", "language = ja\nwidth=800\nheight=600\nfullscreen=no\n", true, 800, 600,
      false, "ja"},
-    {"language_not_letters", "width=800\nheight=600\nfullscreen=no\nlanguage=e1\n", false, 640, 480,
-     false},
-    {"language_capitals", "width=800\nheight=600\nfullscreen=no\nlanguage=EN\n", false, 640, 480,
-     false},
-    {"language_too_long", "width=800\nheight=600\nfullscreen=no\nlanguage=english\n", false, 640,
-     480, false},
-    {"language_empty", "width=800\nheight=600\nfullscreen=no\nlanguage=\n", false, 640, 480, false},
+    {"language_not_letters", "width=800\nheight=600\nfullscreen=yes\nlanguage=e1\n", false, 800,
+     600, true},
+    {"language_capitals", "width=800\nheight=600\nfullscreen=yes\nlanguage=EN\n", false, 800, 600,
+     true},
+    {"language_region", "width=800\nheight=600\nfullscreen=yes\nlanguage=en_US\n", false, 800, 600,
+     true},
+    {"language_too_long", "width=800\nheight=600\nfullscreen=yes\nlanguage=english\n", false, 800,
+     600, true},
+    {"language_empty", "width=800\nheight=600\nfullscreen=yes\nlanguage=\n", false, 800, 600, true},
+    {"language_not_shipped", "width=800\nheight=600\nfullscreen=yes\nlanguage=fr\n", false, 800,
+     600, true},
+    {"bad_language_then_good", "language=xx\nlanguage=ja\nwidth=800\nheight=600\n", false, 800, 600,
+     false, "ja"},
 };
 
 class ParseTest : public testing::TestWithParam<ParseCase> {};
@@ -89,6 +97,36 @@ TEST(RememberedWindowTest, WhatIsWrittenReadsBackTheSame) {
         EXPECT_EQ(read.fullscreen, written.fullscreen);
         EXPECT_EQ(read.language, written.language);
     }
+}
+
+// The reason names each line left out, by its number in the file.
+TEST(RememberedWindowTest, TheReasonNamesTheLinesLeftOut) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } kReasons[] = {
+        {"width=800\nheight=600\nfullscreen=yes\nlanguage=EN\n", "line 4 is not understood"},
+        {"# kept\nwidth=wide\n\nheight=tall\n", "lines 2 and 4 are not understood"},
+        {"a\nb\nc\nd\ne\n", "lines 1, 2, 3 and 2 more are not understood"},
+        {"", "it holds no setting"},
+    };
+    for (const auto& c : kReasons) {
+        RememberedWindow window;
+        std::string reason;
+        EXPECT_FALSE(ParseRememberedWindow(c.text, window, reason)) << c.text;
+        EXPECT_EQ(reason, c.reason) << c.text;
+    }
+}
+
+// What a file with a line left out is written as next: the same without that line.
+TEST(RememberedWindowTest, ALineLeftOutIsNotWrittenBack) {
+    RememberedWindow window;
+    std::string reason;
+    EXPECT_FALSE(ParseRememberedWindow("width=800\nheight=600\nfullscreen=yes\nlanguage=fr\n",
+                                       window, reason));
+    EXPECT_EQ(FormatRememberedWindow(window),
+              "# The hoshimi window as it was left. Delete this file to start afresh.\n"
+              "width=800\nheight=600\nfullscreen=yes\n");
 }
 
 TEST(RememberedWindowTest, NoLanguageChosenWritesTheFileAsBefore) {

@@ -188,7 +188,7 @@ void PrintTo(const DamagedCase& c, std::ostream* out) {
 
 const DamagedCase kDamagedFiles[] = {
     {"empty", ""},
-    {"cut_short", "width=800\nhei"},
+    {"cut_short", "wid"},
     {"garbage", "\x89PNG\r\n\x1a\n\xff\xfe"},
     {"not_numbers", "width=big\nheight=small\nfullscreen=no\n"},
     {"huge", nullptr},
@@ -209,6 +209,44 @@ TEST_P(DamagedFileTest, GivesThePlainStartOneLineAndIsReplaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, DamagedFileTest, testing::ValuesIn(kDamagedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A line the layer cannot read costs that line alone: the window opens as the rest of the
+// file says, one line names the file and the line, and the next save leaves it out.
+struct UnreadableLineCase {
+    const char* name;
+    const char* line;
+};
+
+void PrintTo(const UnreadableLineCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+const UnreadableLineCase kUnreadableLines[] = {
+    {"language_in_capitals", "language=EN"},
+    {"language_empty", "language="},
+    {"language_not_shipped", "language=fr"},
+    {"unknown_key", "speed=fast"},
+    {"cut_short", "langu"},
+};
+
+class UnreadableLineTest : public WindowMemoryTest,
+                           public testing::WithParamInterface<UnreadableLineCase> {};
+
+TEST_P(UnreadableLineTest, DropsThatLineAlone) {
+    WriteFile(std::string("width=820\nheight=620\nfullscreen=yes\n") + GetParam().line + "\n");
+    const std::string said = Start();
+    ExpectWindow(820, 620, 1);
+    EXPECT_EQ(LayerLines(said), 1) << said;
+    EXPECT_NE(said.find(file_.string()), std::string::npos) << said;
+    EXPECT_NE(said.find("line 4 is not understood"), std::string::npos) << said;
+    Stop();
+    EXPECT_EQ(FileText(),
+              "# The hoshimi window as it was left. Delete this file to start afresh.\n"
+              "width=820\nheight=620\nfullscreen=yes\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, UnreadableLineTest, testing::ValuesIn(kUnreadableLines),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowMemoryTest, AFolderInPlaceOfTheFileIsNoCrash) {

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "platform/language/language_choice.h"
 #include "platform/sdl/language/language_internal.h"
 #include "platform/sdl/start_settings_internal.h"
+#include "platform/system/asset_files.h"
+#include "platform/system/system_locales.h"
 #include "platform/system/text_encoding.h"
 
 namespace {
@@ -20,9 +23,12 @@ std::string chosenLanguage;
 std::string rememberedLanguage;
 std::string shownLanguage = kOriginalLanguage;
 
-// SDL reads LANGUAGE, LC_ALL, LC_MESSAGES and LANG on POSIX systems, the user's
-// interface languages on Windows and navigator.languages in a browser.
+// The environment in gettext's order on POSIX systems; SDL's answer elsewhere: the user's
+// interface languages on Windows, navigator.languages in a browser.
 std::vector<std::string> SystemLanguages() {
+    if (std::optional<std::vector<std::string>> own = ReadSystemLocales()) {
+        return *own;
+    }
     std::vector<std::string> languages;
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (locales == nullptr) {
@@ -73,8 +79,7 @@ const char* ShownTranslation(const char* text) {
 std::string ShownPicturePath(const char* path) {
     if (shownLanguage != kOriginalLanguage && path != nullptr) {
         const std::string own = Cp932ToUtf8(LanguagePicturePath(shownLanguage, path).c_str());
-        if (SDL_RWops* file = SDL_RWFromFile(own.c_str(), "rb")) {
-            SDL_RWclose(file);
+        if (AssetNameExists(own)) {
             return own;
         }
     }

@@ -16,5 +16,6 @@ bool LanguageNewlyChosen();
 std::string ShownText(const char* text);
 // The translation alone, UTF-8; null where the text is shown as it is.
 const char* ShownTranslation(const char* text);
-// The picture's own copy in the language shown where there is one, else the path; UTF-8.
+// The picture's own copy in the language shown where something has its name, else the
+// path; UTF-8. The name is not opened here: its load does that, through the checks.
 std::string ShownPicturePath(const char* path);

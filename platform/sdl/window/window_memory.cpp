@@ -138,9 +138,15 @@ RememberedWindow RecallWindow(int smallestWidth, int smallestHeight) {
     if (read == SettingsFileRead::kMissing) {
         return window;
     }
-    if (read == SettingsFileRead::kUnreadable || !ParseRememberedWindow(text, window, reason)) {
+    if (read == SettingsFileRead::kUnreadable) {
         ReportProblem("ignoring %s, which will be replaced: %s", path.c_str(), reason.c_str());
         return window;
+    }
+    // What is read is kept, the rest left out; the text on disk then differs from what
+    // the window formats to, so the next save writes the file without it.
+    if (!ParseRememberedWindow(text, window, reason)) {
+        ReportProblem("ignoring part of %s, which will be rewritten: %s", path.c_str(),
+                      reason.c_str());
     }
     textOnDisk = text;
     SDL_Rect usable{0, 0, smallestWidth, smallestHeight};
