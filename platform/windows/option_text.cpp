@@ -52,11 +52,14 @@ void ShowOptionText(const char* text) {
                 MB_OK | MB_ICONINFORMATION | MB_TOPMOST);
 }
 
+// One answer, where the player looks: typed at a console, the line and the usage there
+// (and the line in the log); started from Explorer, the message box.
 void RefuseOption(const char* refusal, const char* usage) {
-    const bool console = ReachesTheStarter();
-    ReportFatal("%s (hoshimi --help lists the options)", refusal);
-    if (console) {
-        std::fputs(usage, stderr);
-        std::fflush(stderr);
+    if (!ReachesTheStarter()) {
+        ReportFatal("%s (hoshimi --help lists the options)", refusal);
+        return;
     }
+    ReportProblem("%s (hoshimi --help lists the options)", refusal);
+    std::fputs(usage, stderr);
+    std::fflush(stderr);
 }

@@ -12,8 +12,9 @@
 #   nosound   - Wine has no sound device: one line in the log, silence, no crash; a log
 #               grown past 256 KiB starts afresh
 #   shortread - a remembered window whose file reads short: the real reason in the log
-#   options   - --version in a console prints the version; --bogus shows a message box,
-#               writes its line and ends with 2
+#   options   - --version in a console prints the version; --bogus there prints its line
+#               and the usage and shows no message box; started as from Explorer, --bogus
+#               shows a message box, writes its line and ends with 2
 # Usage: wine_case.sh CASE   (HOSHIMI_WINDOWS_DIR: the unpacked zip's folder)
 export HOSHIMI_DATA=${HOSHIMI_WINDOWS_DIR:?the unpacked zip}
 HOSHIMI_GAME=$(cd "$(dirname "$0")" && pwd)/wine_game.sh
@@ -186,19 +187,42 @@ shortread)
     note "a short read: $(grep 'which will be replaced' "$log")"
     ;;
 options)
-    # A console of its own for the command prompt, as a terminal gives a player.
-    script -qec "$WINE cmd /c $(printf %q "$(winepath_of "$HOSHIMI_WINDOWS_EXE")") --version" \
-        /dev/null </dev/null | tr -d '\r' >"$WORK/version.out" || true
-    # Wine's console draws through the terminal: a space may come as a cursor move and
-    # each character between hide and show codes, so the screen's text is what counts.
-    sed -i -e 's/\x1b\[1C/ /g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$WORK/version.out"
+    # Every run on the X server's display, where a message box would show.
+    start_x_server
+    # A console of its own for the command prompt, as a terminal gives a player; what it
+    # shows goes to the file given.
+    in_console() {
+        local out=$1
+        shift
+        script -qec "$WINE cmd /c $(printf %q "$(winepath_of "$HOSHIMI_WINDOWS_EXE")") $*" \
+            /dev/null </dev/null | tr -d '\r' >"$out" || true
+        # Wine's console draws through the terminal: a space may come as a cursor move and
+        # each character between hide and show codes, so the screen's text is what counts.
+        sed -i -e 's/\x1b\[1C/ /g' -e 's/\x1b\[[0-9;?]*[A-Za-z]//g' "$out"
+    }
+    in_console "$WORK/version.out" --version
     grep -q 'hoshimi 1\.0' "$WORK/version.out" || fail "--version printed: $(cat -v "$WORK/version.out")"
     note "--version in a console: $(grep -o 'hoshimi 1\.0' "$WORK/version.out")"
-    # Wine's windows open on the display its server started with, and the console's ran
-    # with none: that server must end before the next one starts with the X server's.
-    "$WINESERVER" -w
-    start_x_server
-    "$WINE" "$HOSHIMI_WINDOWS_EXE" --bogus </dev/null >"$WORK/bogus.out" 2>"$WORK/bogus.err" &
+    # Refused in a console: the line and the usage there, and no box to click away.
+    in_console "$WORK/console_bogus.out" --bogus &
+    console_pid=$!
+    expect_log_line "^hoshimi: unknown option '--bogus'"
+    for _ in $(seq 30); do
+        box=$(xdotool search --onlyvisible --name '^hoshimi$' 2>/dev/null | head -n1 || true)
+        [ -z "$box" ] || fail "--bogus in a console also showed a message box"
+        sleep 0.1
+    done
+    wait "$console_pid"
+    grep -q "unknown option '--bogus'" "$WORK/console_bogus.out" ||
+        fail "--bogus in a console printed: $(cat -v "$WORK/console_bogus.out")"
+    grep -q 'Usage: hoshimi' "$WORK/console_bogus.out" ||
+        fail "--bogus in a console printed no usage: $(cat -v "$WORK/console_bogus.out")"
+    note "--bogus in a console: its line and the usage there, no message box"
+    rm -f "$log"
+    # Started as Explorer starts a program (start.exe's ShellExecute): no console and
+    # nothing redirected, so a message box.
+    "$WINE" start /wait /unix "$HOSHIMI_WINDOWS_EXE" --bogus </dev/null >"$WORK/bogus.out" \
+        2>"$WORK/bogus.err" &
     bogus_pid=$!
     box=$(wait_for_message_box) || fail "--bogus showed no message box"
     xdotool windowfocus --sync "$box"
