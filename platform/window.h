@@ -43,3 +43,7 @@ void RefuseOption(const char* refusal, const char* usage);
 // its Japanese texts; the layer shows their translation. 0, or -1 (and nothing changes)
 // for a language the game does not have. Only meaningful before InitializePlatform.
 int SetLanguage(const char* language);
+// Whether the scene under way is a night (1) or not (0), as the scenes change. A page in
+// a browser asks before anything of its own (a change of language) would throw a night
+// away; a desktop window has nothing to ask, and keeps no record of it.
+void MarkNightUnderWay(int underWay);
