@@ -1,5 +1,6 @@
 // The page's language: chosen from ?lang=, the player's last choice on this page or the
 // browser's languages, the page's lines shown in it, and the switch that changes it.
+import { isNightUnderWay } from "./playing.js";
 
 // The page's own lines in each language; a language with none of its own reads English.
 const kPageLines = {
@@ -17,6 +18,7 @@ const kPageLines = {
     notStarted: "The game could not start; the lines below say why.",
     stall: "The download has stopped coming. A slow link may still bring it.",
     licences: "Licences",
+    leaveNight: "A new language starts the game again, and this night is lost. Change it?",
   },
   ja: {
     loading: "読み込み中…",
@@ -32,6 +34,7 @@ const kPageLines = {
     notStarted: "ゲームを始められませんでした。下の行に理由があります。",
     stall: "ダウンロードが止まっています。遅い回線なら、まだ届くかもしれません。",
     licences: "ライセンス",
+    leaveNight: "言語を変えるとゲームは最初からになり、この夜は失われます。変えますか？",
   },
 };
 const kLanguageKey = "hoshimi-language";
@@ -88,8 +91,14 @@ function showLanguage(available) {
 
 export function offerLanguages() {
   showLanguage(Object.keys(kPageLines));
-  // The game reads its language as it starts: a new choice starts the page again.
+  // The game reads its language as it starts: a new choice starts the page again, and
+  // during a night only once the player has said so.
   languageSelect.addEventListener("change", () => {
+    if (isNightUnderWay() && !window.confirm(say("leaveNight"))) {
+      languageSelect.value = language;
+      document.getElementById("canvas").focus();
+      return;
+    }
     try {
       localStorage.setItem(kLanguageKey, languageSelect.value);
     } catch {

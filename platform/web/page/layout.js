@@ -4,7 +4,7 @@ const canvas = document.getElementById("canvas");
 const stage = document.getElementById("stage");
 const kScreenWidth = 640;
 const kScreenHeight = 480;
-// Set once the page is laid out for a touch screen, with its controls beside the picture.
+// Whether the page is laid out for a touch screen, with its controls beside the picture.
 let touchLayout = false;
 
 export function isTouchLayout() {
@@ -36,23 +36,36 @@ function fitPortraitStage() {
   }
 }
 
-export function useTouchLayout() {
-  if (touchLayout) {
+function showLayout(touch) {
+  if (touchLayout === touch) {
     return;
   }
-  touchLayout = true;
-  document.documentElement.classList.add("touch");
+  touchLayout = touch;
+  document.documentElement.classList.toggle("touch", touch);
   fitPortraitStage();
   fitPicture();
 }
 
-// A touch screen is known by its coarse pointer, or else by its first touch.
+export function useTouchLayout() {
+  showLayout(true);
+}
+
+// A phone or a tablet (a coarse pointer first) is laid out for touch from the start and
+// stays so. A desk with a touch screen keeps the desk's layout until a finger is used, and
+// goes back to it when a key or the mouse is: the touch pad's own keys are not the
+// player's, nor are the mouse events a browser makes up from a touch.
 export function fitPageToScreen() {
   new ResizeObserver(fitPicture).observe(stage);
   window.addEventListener("resize", fitPicture);
   window.addEventListener("resize", fitPortraitStage);
+  window.addEventListener("touchstart", useTouchLayout, { capture: true, passive: true });
   if (window.matchMedia("(pointer: coarse)").matches) {
     useTouchLayout();
+    return;
   }
-  window.addEventListener("touchstart", useTouchLayout, { capture: true, passive: true });
+  const useDeskLayout = () => showLayout(false);
+  window.addEventListener("keydown", (event) => event.isTrusted && useDeskLayout(), true);
+  for (const kind of ["pointerdown", "pointermove"]) {
+    window.addEventListener(kind, (event) => event.pointerType === "mouse" && useDeskLayout(), true);
+  }
 }

@@ -1,10 +1,13 @@
 // The touch controls: they press the very keys they show, held while a finger is on them.
-// Each finger holds one key; sliding onto another button changes it.
+// A finger is the pad's wherever it lands on it, between the arrows too, and holds one key
+// at a time: sliding onto a button presses it, onto another changes it.
 import { useTouchLayout } from "./layout.js";
 import { isPlaying } from "./playing.js";
 
 const kKeyCodes = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Enter: 13 };
-const heldBy = new Map(); // finger -> key
+// Every finger the controls own, from where it lands until it is lifted, with the key it
+// holds: null while it lies between the arrows or after the page let go of its key.
+const heldBy = new Map();
 
 function fingersOn(key) {
   return [...heldBy.values()].filter((held) => held === key).length;
@@ -23,32 +26,38 @@ function sendKey(type, key) {
 }
 
 function holdKey(finger, key) {
-  const before = heldBy.get(finger);
+  const before = heldBy.get(finger) ?? null;
+  heldBy.set(finger, key);
   if (before === key) {
     return;
   }
-  heldBy.delete(finger);
-  if (before !== undefined && fingersOn(before) === 0) {
+  if (before !== null && fingersOn(before) === 0) {
     sendKey("keyup", before);
   }
-  if (key !== undefined) {
-    if (fingersOn(key) === 0) {
-      sendKey("keydown", key);
-    }
-    heldBy.set(finger, key);
+  if (key !== null && fingersOn(key) === 1) {
+    sendKey("keydown", key);
   }
 }
 
+function lift(finger) {
+  if (heldBy.has(finger)) {
+    holdKey(finger, null);
+    heldBy.delete(finger);
+  }
+}
+
+// Every key comes up; the fingers stay the pad's, and the next move of one still on a
+// button presses it again.
 export function releaseAllKeys() {
   for (const finger of [...heldBy.keys()]) {
-    holdKey(finger, undefined);
+    holdKey(finger, null);
   }
 }
 
 function keyUnder(event) {
   const element = document.elementFromPoint(event.clientX, event.clientY);
   const button = element && element.closest(".controls [data-key]");
-  return button ? button.dataset.key : undefined;
+  return button ? button.dataset.key : null;
 }
 
 export function pressKeysByTouch() {
@@ -62,14 +71,19 @@ export function pressKeysByTouch() {
     });
     controls.addEventListener("pointermove", (event) => {
       if (heldBy.has(event.pointerId)) {
-        holdKey(event.pointerId, keyUnder(event));
+        holdKey(event.pointerId, isPlaying() ? keyUnder(event) : null);
       }
     });
     controls.addEventListener("contextmenu", (event) => event.preventDefault());
   }
-  for (const kind of ["pointerup", "pointercancel"]) {
-    window.addEventListener(kind, (event) => holdKey(event.pointerId, undefined));
-  }
-  // Keys of a hidden page never come up.
+  window.addEventListener("pointerup", (event) => lift(event.pointerId));
+  // The browser has taken a finger for itself (a gesture, a call): no key may stay down on
+  // the word of fingers it may no longer report.
+  window.addEventListener("pointercancel", (event) => {
+    lift(event.pointerId);
+    releaseAllKeys();
+  });
+  // Keys of a page that lost the window or is hidden never come up.
+  window.addEventListener("blur", releaseAllKeys);
   document.addEventListener("visibilitychange", () => document.hidden && releaseAllKeys());
 }
