@@ -1,8 +1,8 @@
 # Building for the browser with Emscripten (emcmake cmake ...), from the libraries that
 # scripts/deps/web builds into HOSHIMI_DEPS_PREFIX. The result is a page: hoshimi.html
-# with hoshimi.js, hoshimi.wasm and hoshimi.data, the game's data and its font packed in
-# the last. The pictures and sounds come from a native build (HOSHIMI_HOST_DATA_DIR): the
-# generator runs on the build machine only.
+# with its modules in page/ (platform/web/page), hoshimi.js, hoshimi.wasm and hoshimi.data,
+# the game's data and its font packed in the last. The pictures and sounds come from a
+# native build (HOSHIMI_HOST_DATA_DIR): the generator runs on the build machine only.
 
 if(NOT HOSHIMI_DEPS_PREFIX)
   message(FATAL_ERROR "hoshimi for the browser needs HOSHIMI_DEPS_PREFIX, the folder "
@@ -102,7 +102,7 @@ function(hoshimi_web_page)
       COMMENT "Carrying the whole font")
   endif()
   add_custom_target(hoshimi_page_font DEPENDS ${font})
-  add_dependencies(hoshimi hoshimi_page_font)
+  add_dependencies(hoshimi hoshimi_page_font hoshimi_page_modules)
   target_link_options(hoshimi PRIVATE
     # The frame loop stays a blocking loop; presenting and waiting hand control to the
     # browser and come back.

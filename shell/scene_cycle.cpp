@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "game/scene_game.h"
+#include "platform/night_mark.h"
 #include "screens/result.h"
 #include "screens/title.h"
 
@@ -32,5 +33,7 @@ std::unique_ptr<Scene> ReplaceFinishedScene(std::unique_ptr<Scene> finished) {
         return finished;
     }
     finished.reset();
-    return buildNext();
+    std::unique_ptr<Scene> next = buildNext();
+    MarkNightUnderWay(buildNext == Build<Scene_Game> ? 1 : 0);
+    return next;
 }

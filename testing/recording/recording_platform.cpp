@@ -22,6 +22,7 @@ struct State {
     int presented = 0;
     bool failInitialize = false;
     bool windowClosed = false;
+    int nightUnderWay = 0;
     std::string language = kOriginalLanguage;
 };
 
@@ -115,6 +116,10 @@ std::set<int> RecordingPlatform::LiveHandles() {
     return handles;
 }
 
+int RecordingPlatform::NightUnderWay() {
+    return Recorder().nightUnderWay;
+}
+
 unsigned int RecordingPlatform::ColorOf(int red, int green, int blue) {
     return 0xFF000000u | static_cast<unsigned int>(red & 0xFF) << 16 |
            static_cast<unsigned int>(green & 0xFF) << 8 | static_cast<unsigned int>(blue & 0xFF);
@@ -188,6 +193,10 @@ int PresentScreen() {
     ++state.presented;
     state.frames.emplace_back();
     return 0;
+}
+
+void MarkNightUnderWay(int underWay) {
+    recording::Recorder().nightUnderWay = underWay;
 }
 
 int ShutdownPlatform() {

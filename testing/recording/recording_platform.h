@@ -52,6 +52,9 @@ public:
     static int PresentedFrames();
     // Handles loaded and not yet released.
     static std::set<int> LiveHandles();
+    // What the game last told MarkNightUnderWay (0 before it has): kept aside, not recorded
+    // as a call, as no player sees it.
+    static int NightUnderWay();
     // The colour value MakeColor returns for these components, without recording.
     static unsigned int ColorOf(int red, int green, int blue);
 };

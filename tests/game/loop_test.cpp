@@ -158,6 +158,8 @@ struct SwitchCase {
     std::unique_ptr<Scene> (*build)();
     const std::type_info& next;
     const char* firstLoadOfNext;
+    // What the layer is told once the next scene is built.
+    int nightUnderWay;
 };
 
 class SceneCycle : public RecordedRun, public testing::WithParamInterface<SwitchCase> {};
@@ -165,6 +167,8 @@ class SceneCycle : public RecordedRun, public testing::WithParamInterface<Switch
 TEST_P(SceneCycle, DestroysTheFinishedSceneBeforeBuildingItsSuccessor) {
     const SwitchCase& step = GetParam();
     std::unique_ptr<Scene> finished = step.build();
+    // Told the opposite first, so that every case shows the switch telling the layer.
+    MarkNightUnderWay(step.nightUnderWay == 0 ? 1 : 0);
     std::size_t callsBefore = RecordingPlatform::AllCalls().size();
 
     std::unique_ptr<Scene> next = ReplaceFinishedScene(std::move(finished));
@@ -190,17 +194,18 @@ TEST_P(SceneCycle, DestroysTheFinishedSceneBeforeBuildingItsSuccessor) {
         }
     }
     EXPECT_LT(lastRelease, firstLoad);
+    EXPECT_EQ(RecordingPlatform::NightUnderWay(), step.nightUnderWay);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Order, SceneCycle,
     testing::Values(SwitchCase{"TitleToNight", [] { return std::unique_ptr<Scene>(new Title); },
-                               typeid(Scene_Game), kNightSkyPicturePath},
+                               typeid(Scene_Game), kNightSkyPicturePath, 1},
                     SwitchCase{"NightToEnding",
                                [] { return std::unique_ptr<Scene>(new Scene_Game); },
-                               typeid(Result), kGoodEndingPicturePath},
+                               typeid(Result), kGoodEndingPicturePath, 0},
                     SwitchCase{"EndingToTitle", [] { return std::unique_ptr<Scene>(new Result); },
-                               typeid(Title), kTitlePicturePath}),
+                               typeid(Title), kTitlePicturePath, 0}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
 
 // A scene that merely derives from Title is not a Title as far as the cycle goes.

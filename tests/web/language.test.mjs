@@ -57,4 +57,34 @@ describe("the page's language", { timeout: 240_000 }, () => {
     assert.deepEqual(game.pageErrors, []);
     await page.close();
   });
+
+  test("a change of language in the night asks first: no keeps the night, yes reloads", async () => {
+    const game = await openGame(session.browser, session.server.url, { languages: ["en-US", "en"] });
+    const { page } = game;
+    await waitForScreen(page, "title_en", 30);
+    await page.keyboard.down("Enter");
+    await waitForScreen(page, "night", 20);
+    await page.keyboard.up("Enter");
+    const asked = [];
+    const answer = (accept) => page.once("dialog", async (dialog) => {
+      asked.push({ type: dialog.type(), message: dialog.message() });
+      await (accept ? dialog.accept() : dialog.dismiss());
+    });
+
+    answer(false);
+    await page.select("#language", "ja");
+    assert.deepEqual(asked, [{ type: "confirm",
+      message: "A new language starts the game again, and this night is lost. Change it?" }]);
+    assert.equal((await pageLanguage(page)).chosen, "en");
+    assert.equal(new URL(page.url()).searchParams.get("lang"), null);
+    await waitForScreen(page, "night", 5);
+
+    answer(true);
+    await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.select("#language", "ja")]);
+    assert.equal(asked.length, 2);
+    await waitForScreen(page, "title_ja", 30);
+    assert.equal((await pageLanguage(page)).chosen, "ja");
+    assert.deepEqual(game.pageErrors, []);
+    await page.close();
+  });
 });

@@ -3,8 +3,8 @@
 // HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_WEB_BUILD the Emscripten build folder.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { readdirSync, readFileSync, statSync } from "node:fs";
-import { dirname, join } from "node:path";
+import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
+import { dirname, join, posix } from "node:path";
 import { fileURLToPath } from "node:url";
 import { test } from "node:test";
 import { gzipSync } from "node:zlib";
@@ -35,6 +35,28 @@ test("the page's folder stays under its size limits", () => {
     .reduce((sum, size) => sum + size, 0);
   assert.ok(compressed <= kCompressedLimit,
     `.wasm, .js and .data come to ${compressed} bytes gzipped, over ${kCompressedLimit}`);
+});
+
+// index.html names its entry module, and each module the ones it imports; a host serves
+// the folder as it is, so each must be in it.
+test("the page's folder holds every module the page loads", () => {
+  const entry = /<script type="module" src="([^"]+)"/.exec(readFileSync(join(pageFolder, "index.html"), "utf8"));
+  assert.ok(entry, "index.html names no entry module");
+  const loaded = new Set();
+  const waiting = [entry[1]];
+  while (waiting.length > 0) {
+    const module = waiting.pop();
+    if (loaded.has(module)) {
+      continue;
+    }
+    loaded.add(module);
+    assert.ok(existsSync(join(pageFolder, module)), `the folder lacks ${module}`);
+    const source = readFileSync(join(pageFolder, module), "utf8");
+    for (const [, imported] of source.matchAll(/from "(\.{1,2}\/[^"]+)"/g)) {
+      waiting.push(posix.join(posix.dirname(module), imported));
+    }
+  }
+  assert.ok(loaded.size > 1, `the entry ${entry[1]} imports nothing`);
 });
 
 test("every library the page links has its licence in licenses/", () => {

@@ -207,4 +207,40 @@ describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
     assert.deepEqual(game.pageErrors.map(String), []);
     assert.equal(await page.$eval("#panel", (panel) => panel.hidden), true);
   });
+
+  // The next night, from the ending: a thumb put down in the pad's middle, between the
+  // arrows, and rolled onto Right without lifting.
+  test("a thumb that lands between the arrows and rolls onto Right walks the boy", async () => {
+    const { page } = game;
+    const ok = await fingerOn(page, "OK");
+    await waitForScreen(page, "night", 40);
+    await ok.end();
+    await page.evaluate(() => {
+      window.hoshimiTestKeys = [];
+    });
+    await takeShot(page);
+    await inPage(page, "window.hoshimiTestBefore = shot;");
+    const pad = await page.$eval("#pad", (element) => element.getBoundingClientRect().toJSON());
+    const thumb = await page.touchscreen.touchStart(pad.x + pad.width / 2, pad.y + pad.height / 2);
+    await slideTo(page, thumb, "Right");
+    await sleep(2000);
+    await takeShot(page);
+    await thumb.end();
+    const moved = await inPage(page, "return tools.changed(shot, window.hoshimiTestBefore, [329, 309, 64, 48], 0.12);");
+    assert.deepEqual(await page.evaluate(() => window.hoshimiTestKeys), ["keydown ArrowRight 39", "keyup ArrowRight 39"]);
+    assert.ok(moved > 40, `the boy did not walk: ${moved} pixels changed around him`);
+  });
+
+  test("a phone browser that cannot show a page full screen offers no Full screen", async () => {
+    const without = await openGame(session.browser, session.server.url, {
+      viewport: kPhoneLandscape,
+      prepare: () => Object.defineProperty(Document.prototype, "fullscreenEnabled", { get: () => false }),
+    });
+    await waitForScreen(without.page, "title", 30);
+    assert.equal(await without.page.$eval("#fullscreen", (button) => button.checkVisibility()), false);
+    assert.equal(await game.page.$eval("#fullscreen", (button) => button.checkVisibility()), true,
+      "a browser that can shows no Full screen either");
+    assert.deepEqual(without.pageErrors, []);
+    await without.page.close();
+  });
 });

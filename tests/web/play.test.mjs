@@ -92,6 +92,26 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
     await waitForScreen(page, "title", 5);
   });
 
+  test("after a click on Licences, Enter turns the title's page and opens no tab", async () => {
+    const { page } = game;
+    const tabs = async () => (await session.browser.pages()).length;
+    const before = await tabs();
+    await page.click("#licences");
+    await until(async () => (await tabs()) === before + 1, 5, "the licences did not open");
+    const licences = (await session.browser.pages()).find((tab) => tab.url().includes("licenses"));
+    await licences.close();
+    await page.bringToFront();
+    await page.evaluate(() => window.dispatchEvent(new FocusEvent("focus")));
+    assert.equal(await page.evaluate(() => document.activeElement.id), "licences");
+    // Held long enough for the game's frames to see it, short of a second page turn.
+    await page.keyboard.down("Enter");
+    await sleep(300);
+    await page.keyboard.up("Enter");
+    await waitForScreen(page, "instructions1", 10);
+    await sleep(500);
+    assert.equal(await tabs(), before, "Enter opened the licences again");
+  });
+
   test("Enter leads into the night: the sky, the two and the label", async () => {
     const { page } = game;
     await page.keyboard.down("Enter");

@@ -1,0 +1,70 @@
+// The game as the page runs it: the Module object hoshimi.js reads, main started once the
+// runtime is ready, and the panel once main has ended.
+/* global ENV */
+import { fail, showProgress, stopWatchingDownload } from "./download_and_errors.js";
+import { chooseGameLanguage, say } from "./language.js";
+import { hidePanel, showLine, showPanel } from "./panel.js";
+import { setPlaying } from "./playing.js";
+import { watchSound } from "./sound.js";
+import { releaseAllKeys } from "./touch_pad.js";
+
+const canvas = document.getElementById("canvas");
+
+function ended(code) {
+  setPlaying(false);
+  releaseAllKeys();
+  if (code === 0) {
+    showPanel(say("thanks"), say("again"));
+  } else {
+    showPanel(say("notStarted"), say("retry"));
+  }
+}
+
+function startGame() {
+  const game = window.Module;
+  stopWatchingDownload();
+  hidePanel();
+  setPlaying(true);
+  canvas.focus();
+  watchSound();
+  chooseGameLanguage(game);
+  let result;
+  try {
+    // main blocks in the game's own loop; under ASYNCIFY the call comes back as a
+    // promise that settles when the loop ends (Escape).
+    result = game.ccall("main", "number", [], [], { async: true });
+  } catch (error) {
+    fail(String(error));
+    return;
+  }
+  Promise.resolve(result).then(ended, (error) => fail(String(error)));
+}
+
+// The Module object exists before hoshimi.js runs, which reads it; `gameScript` is
+// hoshimi.js's address.
+export function loadGame(gameScript) {
+  window.Module = {
+    canvas: canvas,
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    hoshimiShowLine: showLine,
+    setStatus: showProgress,
+    // Query parameters become the game's environment, as SDL's variables and
+    // HOSHIMI_REPORT_FIRST_FRAME are on the desktop: ?SDL_RENDER_DRIVER=opengles2
+    preRun: [() => {
+      for (const [name, value] of new URLSearchParams(location.search)) {
+        if (name !== "lang") {
+          ENV[name] = value;
+        }
+      }
+    }],
+    onRuntimeInitialized: startGame,
+    // Emscripten's words for a .wasm that does not load do not name it.
+    onAbort: (what) => fail(/fetching of the wasm/.test(String(what))
+      ? "could not load hoshimi.wasm (" + what + ")" : String(what)),
+  };
+  canvas.addEventListener("click", () => canvas.focus());
+  const script = document.createElement("script");
+  script.src = gameScript;
+  document.body.appendChild(script);
+}

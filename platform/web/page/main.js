@@ -1,0 +1,26 @@
+// The page's entry: each of its concerns set up in turn, then the game loaded. The build
+// names the game's script in the page's template "game-script"; it is loaded from here, as
+// its Module must exist before it runs.
+import { catchFailures, watchDownload } from "./download_and_errors.js";
+import { offerFullScreen } from "./full_screen.js";
+import { loadGame } from "./game.js";
+import { offerLanguages } from "./language.js";
+import { giveKeysToGame } from "./keys_to_game.js";
+import { fitPageToScreen } from "./layout.js";
+import { offerAgain } from "./panel.js";
+import { unlockSoundOnGesture } from "./sound.js";
+import { pressKeysByTouch } from "./touch_pad.js";
+
+const built = document.getElementById("game-script").content.querySelector("script");
+const gameScript = new URL(built.getAttribute("src"), location.href).href;
+
+offerLanguages();
+catchFailures(gameScript);
+unlockSoundOnGesture();
+fitPageToScreen();
+pressKeysByTouch();
+giveKeysToGame();
+offerFullScreen();
+offerAgain();
+watchDownload();
+loadGame(gameScript);
