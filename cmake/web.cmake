@@ -114,9 +114,11 @@ function(hoshimi_web_page)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web
-    # The page starts the game itself and learns when it has ended.
+    # The page starts the game itself and learns when it has ended. While the game waits
+    # for a frame, ccall answers every call with a promise, as if that call waited too, so
+    # the page then calls the game's exports straight and reads their texts itself.
     -sINVOKE_RUN=0
-    "-sEXPORTED_RUNTIME_METHODS=['ccall','FS']"
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','UTF8ToString']"
     # SDL's audio asks for these two at run time; named in a file, as make would take
     # their dollar signs.
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${library_functions}

@@ -16,3 +16,8 @@ struct PresentLayout {
 // An empty layout when either size is not positive.
 PresentLayout ComputePresentLayout(int screenWidth, int screenHeight, int outputWidth,
                                    int outputHeight);
+// The screen as large as the output holds with its aspect kept, in whole steps or not: the
+// picture beside a touch screen's controls, where every pixel of room counts. Centred;
+// smooth unless it lands on a whole-number scale. Empty as above.
+PresentLayout ComputeFilledLayout(int screenWidth, int screenHeight, int outputWidth,
+                                  int outputHeight);

@@ -16,14 +16,17 @@ void PrintTo(const LayoutCase& c, std::ostream* out) {
 
 class PresentLayoutTest : public testing::TestWithParam<LayoutCase> {};
 
+void ExpectLayout(const PresentLayout& layout, const PresentLayout& expected) {
+    EXPECT_EQ(layout.x, expected.x);
+    EXPECT_EQ(layout.y, expected.y);
+    EXPECT_EQ(layout.width, expected.width);
+    EXPECT_EQ(layout.height, expected.height);
+    EXPECT_EQ(layout.smooth, expected.smooth);
+}
+
 TEST_P(PresentLayoutTest, PlacesTheScreenInTheWindow) {
     const LayoutCase c = GetParam();
-    const PresentLayout layout = ComputePresentLayout(640, 480, c.outputWidth, c.outputHeight);
-    EXPECT_EQ(layout.x, c.expected.x);
-    EXPECT_EQ(layout.y, c.expected.y);
-    EXPECT_EQ(layout.width, c.expected.width);
-    EXPECT_EQ(layout.height, c.expected.height);
-    EXPECT_EQ(layout.smooth, c.expected.smooth);
+    ExpectLayout(ComputePresentLayout(640, 480, c.outputWidth, c.outputHeight), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -45,6 +48,27 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{1279, 959, {0, 0, 1279, 959, true}},
         LayoutCase{320, 240, {0, 0, 320, 240, true}},
         // A minimised window has nothing to draw into.
+        LayoutCase{0, 0, {0, 0, 0, 0, false}}, LayoutCase{1280, 0, {0, 0, 0, 0, false}}));
+
+class FilledLayoutTest : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(FilledLayoutTest, FillsTheRoomInAnyStep) {
+    const LayoutCase c = GetParam();
+    ExpectLayout(ComputeFilledLayout(640, 480, c.outputWidth, c.outputHeight), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RoomSizes, FilledLayoutTest,
+    testing::Values(
+        // A room of a whole-number scale is filled in it, nearest.
+        LayoutCase{640, 480, {0, 0, 640, 480, false}},
+        LayoutCase{1280, 960, {0, 0, 1280, 960, false}},
+        // Past 2x the room is filled all the same, smoothly: a phone on its side, and upright.
+        LayoutCase{1920, 1080, {240, 0, 1440, 1080, true}},
+        LayoutCase{1500, 2000, {0, 437, 1500, 1125, true}},
+        // Below 2x as the window's fit.
+        LayoutCase{1000, 600, {100, 0, 800, 600, true}},
+        // A room of no size has nothing to draw into.
         LayoutCase{0, 0, {0, 0, 0, 0, false}}, LayoutCase{1280, 0, {0, 0, 0, 0, false}}));
 
 }  // namespace

@@ -1,10 +1,20 @@
 // The page in the browser's language, its own choice of language beside the picture, kept
-// across a reload, and ?lang=. HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the
-// native build's data folder.
+// across a reload, and ?lang=; its lines in po/, and a new catalog there that gives the
+// page its language. HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the native
+// build's data folder.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { cp, mkdtemp, readFile, readdir, rm, writeFile } from "node:fs/promises";
+import { tmpdir } from "node:os";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
 import { describe, test } from "node:test";
-import { openGame, waitForScreen } from "./lib/game_page.mjs";
+import { openGame, until, waitForScreen } from "./lib/game_page.mjs";
 import { servePageInBrowser } from "./lib/page_under_test.mjs";
+import { serveFolder } from "./lib/server.mjs";
+
+const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
+const pageSource = join(root, "platform", "web");
 
 
 const session = servePageInBrowser();
@@ -86,5 +96,72 @@ describe("the page's language", { timeout: 240_000 }, () => {
     assert.equal((await pageLanguage(page)).chosen, "ja");
     assert.deepEqual(game.pageErrors, []);
     await page.close();
+  });
+});
+
+// The msgids of a catalog's entries with the context "page".
+function pageEntries(catalog) {
+  return [...catalog.matchAll(/^msgctxt "page"\nmsgid ((?:".*"\n)+)/gm)]
+    .map(([, quoted]) => quoted.trim().split("\n").map((line) => JSON.parse(line)).join(""));
+}
+
+describe("the page's lines in po/", { timeout: 60_000 }, () => {
+  test("every line the page shows is in the template under \"page\", and no other", async () => {
+    const markup = await readFile(join(pageSource, "shell.html"), "utf8");
+    const shown = [...markup.matchAll(/<[a-z]+\s[^>]*\bdata-line\b[^>]*>([^<]*)</g)].map(([, text]) => text);
+    for (const name of (await readdir(join(pageSource, "page"))).filter((file) => file.endsWith(".js"))) {
+      const source = await readFile(join(pageSource, "page", name), "utf8");
+      shown.push(...[...source.matchAll(/\bsay\("([^"]*)"\)/g)].map(([, text]) => text));
+    }
+    const template = pageEntries(await readFile(join(root, "po", "hoshimi.pot"), "utf8"));
+    assert.ok(shown.length > 0 && template.length > 0);
+    assert.deepEqual([...new Set(shown)].sort(), template.sort());
+  });
+
+  // The tree's own generator writes the page's lines from po/ and a made-up catalog, and the
+  // page's own modules, served with them, offer the language and show its lines. The game's
+  // script is left out, as the game would need a build of its own: the page says so, in xx.
+  test("a new catalog gives the page its language and its lines, with no change to its code", async () => {
+    const folder = await mkdtemp(join(tmpdir(), "hoshimi-page-"));
+    let server;
+    try {
+      const pageFolder = process.env.HOSHIMI_WEB_PAGE;
+      await cp(join(pageFolder, "index.html"), join(folder, "index.html"));
+      await cp(join(pageFolder, "page"), join(folder, "page"), { recursive: true });
+      // xx: the English catalog, each line of the page marked as made up.
+      const madeUp = (await readFile(join(root, "po", "en.po"), "utf8"))
+        .replace('"Language: en\\n"', '"Language: xx\\n"')
+        .replace(/^(msgctxt "page"\nmsgid (?:".*"\n)+msgstr )"/gm, '$1"xx ');
+      await writeFile(join(folder, "xx.po"), madeUp);
+      const catalogs = (await readdir(join(root, "po"))).filter((file) => file.endsWith(".po"))
+        .map((file) => join(root, "po", file));
+      execFileSync(join(root, "cmake", "catalogs-to-page"),
+        [join(folder, "page", "catalogs.js"), ...catalogs, join(folder, "xx.po")]);
+
+      server = await serveFolder(folder);
+      const { page } = await openGame(session.browser, server.url, { languages: ["xx-YY", "en"] });
+      await until(() => page.$eval("#panel-text", (text) => text.textContent.includes("hoshimi.js")), 10,
+        "nothing said of the game's missing script");
+      const shown = await page.evaluate(() => ({
+        document: document.documentElement.lang,
+        options: [...document.getElementById("language").options].map((option) => option.value),
+        chosen: document.getElementById("language").value,
+        button: document.getElementById("fullscreen").textContent,
+        keys: document.getElementById("keys").textContent,
+        panel: document.getElementById("panel-text").textContent,
+        again: document.getElementById("again").textContent,
+      }));
+      assert.equal(shown.document, "xx");
+      assert.deepEqual(shown.options, ["en", "ja", "xx"]);
+      assert.equal(shown.chosen, "xx");
+      assert.equal(shown.button, "xx Full screen");
+      assert.match(shown.keys, /^xx ← → walk/);
+      assert.match(shown.panel, /^xx The game stopped: could not load .*hoshimi\.js$/);
+      assert.equal(shown.again, "xx Try again");
+      await page.close();
+    } finally {
+      await server?.close();
+      await rm(folder, { recursive: true, force: true });
+    }
   });
 });

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import {
-  framesShown, inPage, listenToSound, openGame, pageLines, recentSound, takeShot, until,
+  framesShown, inPage, listenToSound, openGame, recentSound, takeShot, until,
   waitForScreen,
 } from "./lib/game_page.mjs";
 import { servePageInBrowser } from "./lib/page_under_test.mjs";

@@ -24,7 +24,7 @@ export function fail(what) {
   setPlaying(false);
   releaseAllKeys();
   showLine("hoshimi: " + what, true);
-  showPanel(say("stopped") + what, say("retry"));
+  showPanel(say("ゲームが止まりました: %s").replace("%s", () => what), say("もう一度"));
 }
 
 // Only the game's own scripts stop it: the page, its modules and the game's script. An error
@@ -84,7 +84,7 @@ export function watchDownload() {
       return;
     }
     if (performance.now() - lastProgress > kStallSeconds * 1000 && !isStallShown()) {
-      showStall(say("retry"));
+      showStall(say("もう一度"));
       console.warn("hoshimi: the download has stalled");
     }
   }, 1000);
@@ -109,6 +109,6 @@ export function showProgress(text) {
       hideStall();
     }
     lastBytes = progress[1];
-    showPanelText(say("loading") + " " + percent + "%");
+    showPanelText(say("読み込み中…") + " " + percent + "%");
   }
 }

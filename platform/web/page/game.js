@@ -3,6 +3,7 @@
 /* global ENV */
 import { fail, showProgress, stopWatchingDownload } from "./download_and_errors.js";
 import { chooseGameLanguage, say } from "./language.js";
+import { fitPicture } from "./layout.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
 import { watchSound } from "./sound.js";
@@ -14,9 +15,9 @@ function ended(code) {
   setPlaying(false);
   releaseAllKeys();
   if (code === 0) {
-    showPanel(say("thanks"), say("again"));
+    showPanel(say("遊んでくれてありがとう。"), say("もう一度遊ぶ"));
   } else {
-    showPanel(say("notStarted"), say("retry"));
+    showPanel(say("ゲームを始められませんでした。下の行に理由があります。"), say("もう一度"));
   }
 }
 
@@ -28,6 +29,7 @@ function startGame() {
   canvas.focus();
   watchSound();
   chooseGameLanguage(game);
+  fitPicture();
   let result;
   try {
     // main blocks in the game's own loop; under ASYNCIFY the call comes back as a

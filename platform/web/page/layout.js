@@ -1,9 +1,9 @@
 // Where the picture and the controls sit: a desk's layout or a touch screen's, the stage
 // upright, and the picture's size in the room it has.
+import { isPlaying } from "./playing.js";
+
 const canvas = document.getElementById("canvas");
 const stage = document.getElementById("stage");
-const kScreenWidth = 640;
-const kScreenHeight = 480;
 // Whether the page is laid out for a touch screen, with its controls beside the picture.
 let touchLayout = false;
 
@@ -11,20 +11,28 @@ export function isTouchLayout() {
   return touchLayout;
 }
 
-// The picture: whole steps from 2x in a desktop window's room, as the desktop game does;
-// on a touch screen as large as fits beside the controls. Whole steps stay pixel-sharp,
-// anything else is scaled smoothly.
-function fitPicture() {
+// The picture's size is the game's to say, in the room's device pixels: whole steps from
+// 2x in a desk's room, as the desktop window has them, and on a touch screen as large as
+// fits beside the controls. Whole steps stay pixel-sharp, anything else is scaled
+// smoothly. Until the game runs, the panel covers the canvas at its own size.
+export function fitPicture() {
+  if (!isPlaying()) {
+    return;
+  }
   const room = stage.getBoundingClientRect();
   const ratio = window.devicePixelRatio || 1;
-  const width = room.width * ratio;
-  const height = room.height * ratio;
-  const fit = Math.min(width / kScreenWidth, height / kScreenHeight);
-  const whole = Math.floor(fit);
-  const scale = !touchLayout && whole >= 2 ? whole : fit;
-  canvas.style.width = (kScreenWidth * scale) / ratio + "px";
-  canvas.style.height = (kScreenHeight * scale) / ratio + "px";
-  canvas.classList.toggle("smooth", scale !== Math.floor(scale));
+  // Called straight, not through ccall, which answers with a promise while the game waits
+  // for a frame.
+  const game = window.Module;
+  const fitted = game._hoshimi_fit_picture(Math.floor(room.width * ratio),
+    Math.floor(room.height * ratio), touchLayout ? 1 : 0);
+  const [width, height, smooth] = game.UTF8ToString(fitted).split(" ").map(Number);
+  if (width === 0) {
+    return;
+  }
+  canvas.style.width = width / ratio + "px";
+  canvas.style.height = height / ratio + "px";
+  canvas.classList.toggle("smooth", smooth === 1);
 }
 
 // In portrait the picture takes the width and the controls the room under it.
