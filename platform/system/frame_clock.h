@@ -3,11 +3,14 @@
 // browser's frame pacing, which CMake picks for the browser alone, is all that calls it.
 #pragma once
 
-// Hands control back to the browser until the first animation frame at or after `due`
-// (the animation frames' own clock, in milliseconds) and returns its time; -1 as soon as
-// the page is hidden, where animation frames stop coming. Frames that come early are let
-// pass inside the page, without coming back for each.
-double WaitForAnimationFrame(double due);
+// Hands control back to the browser until the first animation frame whose time is at or
+// after `due` (the animation frames' own clock, in milliseconds), or is no later than the
+// time of the frame before it, the first of them compared with `lastTime`: a browser that
+// rounds its times gives several frames one time, and only the game can tell which of them
+// is due. Returns the frame's time as the browser gave it; -1 as soon as the page is
+// hidden, where animation frames stop coming. Frames that come early are let pass inside
+// the page, without coming back for each.
+double WaitForAnimationFrame(double due, double lastTime);
 // Whether the page is hidden (a tab in the background, a minimised window).
 bool PageIsHidden();
 // Adds one to the page's count of the game's frames, which its tests and benchmarks read:

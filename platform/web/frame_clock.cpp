@@ -8,7 +8,7 @@
 // Frames that come early are let pass here, in JavaScript, rather than by unwinding the game
 // for each of them.
 // clang-format off
-EM_ASYNC_JS(double, AnimationFrameAtOrAfter, (double due), {
+EM_ASYNC_JS(double, AnimationFrameAtOrAfter, (double due, double lastTime), {
     return await new Promise((resolve) => {
         if (document.hidden) {
             resolve(-1);
@@ -25,10 +25,12 @@ EM_ASYNC_JS(double, AnimationFrameAtOrAfter, (double due), {
                 finish(-1);
             }
         };
+        let previous = lastTime;
         const onFrame = (time) => {
-            if (time >= due) {
+            if (time >= due || time <= previous) {
                 finish(time);
             } else {
+                previous = time;
                 request = requestAnimationFrame(onFrame);
             }
         };
@@ -44,8 +46,8 @@ EM_JS(void, AddGameFrameToPageCount, (), {
 });
 // clang-format on
 
-double WaitForAnimationFrame(double due) {
-    return AnimationFrameAtOrAfter(due);
+double WaitForAnimationFrame(double due, double lastTime) {
+    return AnimationFrameAtOrAfter(due, lastTime);
 }
 
 bool PageIsHidden() {

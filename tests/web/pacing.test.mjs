@@ -1,5 +1,6 @@
 // The game keeps 60 steps a second when the browser gives fewer animation frames: a phone in
-// a low-power mode (30 a second) or a 50 Hz display. The animation frames are held to the
+// a low-power mode (30 a second) or a 50 Hz display; and when it rounds their times, as
+// privacy-minded browsers do, to as much as 100 ms. The animation frames are held to the
 // rate in the page itself, and the game's frames are counted between two of them.
 // HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the native build's data folder.
 import assert from "node:assert/strict";
@@ -19,9 +20,10 @@ const kMostFramesPerAnimationFrame = 4;
 const session = servePageInBrowser();
 
 // Runs in the page before its scripts: animation frames come `rate` times a second, each
-// with the time of its tick as a display's would, and each tick notes the game frames run
-// by then (for the tick before it, whose frames have all run).
-function holdAnimationFrames(rate) {
+// with the time of its tick as a display's would, rounded down to `rounding` milliseconds
+// where that is given, and each tick notes the game frames run by then (for the tick before
+// it, whose frames have all run) at its real time.
+function holdAnimationFrames(rate, rounding) {
   const period = 1000 / rate;
   const start = performance.now();
   let waiting = [];
@@ -39,8 +41,9 @@ function holdAnimationFrames(rate) {
     window.hoshimiTestFrames += 1;
     const callbacks = waiting;
     waiting = [];
+    const given = rounding ? Math.floor(time / rounding) * rounding : time;
     for (const [, callback] of callbacks) {
-      callback(time);
+      callback(given);
     }
   };
   window.requestAnimationFrame = (callback) => {
@@ -62,9 +65,16 @@ function holdAnimationFrames(rate) {
   };
 }
 
-for (const rate of [30, 50]) {
-  test(`at ${rate} animation frames a second the night runs 60 game frames a second`, { timeout: 90_000 }, async () => {
-    const game = await openGame(session.browser, session.server.url, { prepare: `(${holdAnimationFrames})(${rate})` });
+const displays = [
+  { rate: 30 },
+  { rate: 50 },
+  { rate: 60, rounding: 100 },
+];
+
+for (const { rate, rounding = 0 } of displays) {
+  const rounded = rounding ? `, their times rounded to ${rounding} ms,` : "";
+  test(`at ${rate} animation frames a second${rounded} the night runs 60 game frames a second`, { timeout: 90_000 }, async () => {
+    const game = await openGame(session.browser, session.server.url, { prepare: `(${holdAnimationFrames})(${rate}, ${rounding})` });
     const { page } = game;
     await waitForScreen(page, "title", 30);
     await page.keyboard.down("Enter");
@@ -81,14 +91,21 @@ for (const rate of [30, 50]) {
       `animation frames came ${animationRate.toFixed(1)} a second, more than ${rate}`);
     // Where the page itself stalls for longer than the game catches up on (four frames in
     // one animation frame), the game starts counting afresh by design: such a gap counts
-    // as what the game ran in it. Anywhere else the frames must keep to 60 a second.
+    // as what the game ran in it. Given rounded times, the game knows when the stall ended
+    // only to a rounding, so the rounding after it counts as what the game ran too. Anywhere
+    // else the frames must keep to 60 a second.
     let expected = 0;
     let stalls = 0;
     for (let i = 1; i < ticks.length; ++i) {
       const due = (ticks[i].time - ticks[i - 1].time) / kFrameMilliseconds;
       if (due > kMostFramesPerAnimationFrame) {
         ++stalls;
-        expected += ticks[i].frames - ticks[i - 1].frames;
+        let last = i;
+        while (last + 1 < ticks.length && ticks[last + 1].time <= ticks[i].time + rounding) {
+          ++last;
+        }
+        expected += ticks[last].frames - ticks[i - 1].frames;
+        i = last;
       } else {
         expected += due;
       }

@@ -2,9 +2,11 @@
 // ASYNCIFY), and presenting hands control back to the browser until the next animation
 // frame that falls due at 60 per second: on a 120 or 144 Hz display the frames between are
 // let pass, and where animation frames come less often, the game frames due meanwhile run
-// in one of them, so the game keeps 60 steps a second at any refresh rate.
+// in one of them, so the game keeps 60 steps a second at any refresh rate, and whether or
+// not the browser rounds its times (animation_frame_schedule.h).
 #include <SDL.h>
 
+#include "platform/animation_frame_schedule.h"
 #include "platform/sdl/pacing/frame_pacing.h"
 #include "platform/system/frame_clock.h"
 
@@ -14,67 +16,29 @@ DisplayFacts gDisplayFacts{};
 
 namespace {
 
-constexpr double kFrameMilliseconds = 1000.0 / 60.0;
-// Animation frames come at the display's vertical blank, give or take a little; one that
-// comes this much before its due time still counts, or a 60 Hz display would lose every
-// other frame to jitter.
-constexpr double kEarlyAllowance = 2.0;
-// Where animation frames come less often than 60 a second (a 50 Hz display, a phone that
-// holds them to 30 to save power), the game frames that fell due meanwhile run one after
-// another in the same animation frame, and only the last is shown. Four cover 15 a second;
-// a longer stall (loading a scene, a busy machine) starts counting afresh rather than
-// rushing through what it missed.
-constexpr int kMostFramesPerAnimationFrame = 4;
 // How often a hidden page looks whether it is shown again.
 constexpr int kHiddenPollMilliseconds = 250;
 
-// Due times are counted from an origin, so rounding never accumulates.
-bool scheduleStarted = false;
-double origin = 0.0;
-double framesSinceOrigin = 0.0;
-// The animation frame the game is running in, and how many game frames it has run.
-double animationFrameTime = 0.0;
-int framesInAnimationFrame = 0;
-
-double Due(double frame) {
-    return origin + frame * kFrameMilliseconds;
-}
+AnimationFrameSchedule schedule;
 
 void SleepWhileHidden() {
     YieldToPage(kHiddenPollMilliseconds);
 }
 
-// Whether the next game frame is due already in the animation frame at hand.
-bool NextFrameAlreadyDue() {
-    return gFramePacing.enabled && scheduleStarted &&
-           framesInAnimationFrame < kMostFramesPerAnimationFrame &&
-           Due(framesSinceOrigin + 1) <= animationFrameTime + kEarlyAllowance;
-}
-
 void WaitForDueFrame() {
-    if (NextFrameAlreadyDue()) {
-        ++framesSinceOrigin;
-        ++framesInAnimationFrame;
+    if (schedule.NextFrameAlreadyDue()) {
+        schedule.RunNextFrameNow();
         return;
     }
     for (;;) {
-        const double due = scheduleStarted ? Due(framesSinceOrigin + 1) - kEarlyAllowance : 0.0;
-        const double time = WaitForAnimationFrame(due);
+        const double time = WaitForAnimationFrame(schedule.WakeTime(), schedule.LastGivenTime());
         if (time < 0) {
             HoldStill<PageIsHidden, SleepWhileHidden>();
             continue;
         }
-        if (!scheduleStarted ||
-            time > Due(framesSinceOrigin + kMostFramesPerAnimationFrame) + kEarlyAllowance) {
-            scheduleStarted = true;
-            origin = time;
-            framesSinceOrigin = 0;
-        } else {
-            ++framesSinceOrigin;
+        if (schedule.TakeAnimationFrame(time)) {
+            return;
         }
-        animationFrameTime = time;
-        framesInAnimationFrame = 1;
-        return;
     }
 }
 
@@ -93,11 +57,11 @@ void ChooseFramePacing() {
 }
 
 void RestartFramePacing() {
-    scheduleStarted = false;
+    schedule.Restart();
 }
 
 bool FrameWillBeShown() {
-    return !NextFrameAlreadyDue();
+    return !(gFramePacing.enabled && schedule.NextFrameAlreadyDue());
 }
 
 void WaitBeforePresent() {}
