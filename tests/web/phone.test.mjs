@@ -208,12 +208,19 @@ describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
     assert.equal(await page.$eval("#panel", (panel) => panel.hidden), true);
   });
 
-  // The next night, from the ending: a thumb put down in the pad's middle, between the
-  // arrows, and rolled onto Right without lifting.
+  // The next night, from the ending: once the first conversation, which holds the boy
+  // still, is over, a thumb put down in the pad's middle, between the arrows, and rolled
+  // onto Right without lifting.
   test("a thumb that lands between the arrows and rolls onto Right walks the boy", async () => {
     const { page } = game;
     const ok = await fingerOn(page, "OK");
     await waitForScreen(page, "night", 40);
+    const showing = async () => {
+      await takeShot(page);
+      return (await inPage(page, "return tools.white(shot, [175, 400, 465, 40]);")) > 30;
+    };
+    await until(showing, 30, "the first conversation did not begin");
+    await until(async () => !(await showing()), 60, "the first conversation did not end");
     await ok.end();
     await page.evaluate(() => {
       window.hoshimiTestKeys = [];
