@@ -69,7 +69,7 @@ describe("the page's language", { timeout: 240_000 }, () => {
   });
 
   test("a change of language in the night asks first: no keeps the night, yes reloads", async () => {
-    const game = await openGame(session.browser, session.server.url, { languages: ["en-US", "en"] });
+    const game = await openGame(session.browser, session.server.url, { query: "?lang=en" });
     const { page } = game;
     await waitForScreen(page, "title_en", 30);
     await page.keyboard.down("Enter");
@@ -86,7 +86,7 @@ describe("the page's language", { timeout: 240_000 }, () => {
     assert.deepEqual(asked, [{ type: "confirm",
       message: "A new language starts the game again, and this night is lost. Change it?" }]);
     assert.equal((await pageLanguage(page)).chosen, "en");
-    assert.equal(new URL(page.url()).searchParams.get("lang"), null);
+    assert.equal(new URL(page.url()).searchParams.get("lang"), "en");
     await waitForScreen(page, "night", 5);
 
     answer(true);

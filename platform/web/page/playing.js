@@ -11,6 +11,7 @@ export function setPlaying(value) {
   playing = value;
 }
 
+// The game marks it on Module as its scenes change.
 export function isNightUnderWay() {
-  return playing && window.Module.ccall("hoshimi_night_under_way", "number", [], []) === 1;
+  return playing && window.Module.hoshimiNightUnderWay === true;
 }
