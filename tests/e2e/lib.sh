@@ -69,6 +69,9 @@ require_tools() {
 # connecting in that moment.
 start_x_server() {
     require_tools
+    # A test that starts a second server must not read the first one's number while the
+    # new server has yet to write its own.
+    rm -f "$WORK/display"
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$WORK/display" \
         2>"$WORK/xvfb.log" &
     xvfb_pid=$!
