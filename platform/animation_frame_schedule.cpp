@@ -72,8 +72,8 @@ double AnimationFrameSchedule::WakeTime() const {
 
 bool AnimationFrameSchedule::TakeAnimationFrame(double givenTime) {
     const double time = times_.Take(givenTime);
-    // A time made up from rounded ones may have fallen a period behind unseen: catching up
-    // on that is no stall.
+    // A time made up from rounded ones may have fallen behind unseen: catching up on that
+    // is no stall.
     const double latest = Due(framesSinceOrigin_ + kMostFramesPerAnimationFrame) + kEarlyAllowance +
                           times_.Uncertainty();
     if (!started_ || time > latest) {

@@ -4,6 +4,8 @@
 // so that tests can play any display to it.
 #pragma once
 
+#include <algorithm>
+
 // The times of animation frames as they really came, where a browser rounds them to protect
 // its users' privacy (to as much as 100 ms). Such a browser gives several frames in a row
 // one time, and the schedule, taking each for late, would run a game frame per rounding.
@@ -19,8 +21,9 @@ public:
     double LastGiven() const { return lastGiven_; }
     // Whether the browser rounds its times.
     bool Rounded() const { return rounded_; }
-    // How far a time taken may be from the real one: a period where the browser rounds.
-    double Uncertainty() const { return rounded_ ? period_ : 0.0; }
+    // How far a time taken may have fallen behind the real one unseen: as much as the
+    // browser rounds, since the frames between two rises show nothing of a frame missed.
+    double Uncertainty() const { return rounded_ ? std::max(rounding_, period_) : 0.0; }
 
 private:
     bool rounded_ = false;

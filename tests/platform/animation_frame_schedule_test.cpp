@@ -4,21 +4,23 @@
 
 #include <cmath>
 #include <ostream>
+#include <random>
 
 namespace {
 
 // A display showing the page: animation frames at `rate` a second, their times given as a
 // browser gives them, rounded down to `rounding` milliseconds (0: as they are). Where the
-// game is slow every `missEvery`-th frame (0: never), its next wait misses a frame.
+// game is slow every `missEvery`-th frame (0: never), its next wait misses `missed` frames.
 struct Display {
     double rate = 60;
     double rounding = 0;
     int missEvery = 0;
+    int missed = 1;
 };
 
 void PrintTo(const Display& d, std::ostream* out) {
-    *out << d.rate << " Hz, times rounded to " << d.rounding << " ms, missing every "
-         << d.missEvery;
+    *out << d.rate << " Hz, times rounded to " << d.rounding << " ms, missing " << d.missed
+         << " every " << d.missEvery;
 }
 
 class FakePage {
@@ -32,7 +34,10 @@ public:
     // `wake`, or given the same time as the frame before it.
     double WaitForAnimationFrame(double wake, double lastGiven) {
         if (display_.missEvery > 0 && ++waits_ % display_.missEvery == 0) {
-            ++frames_;
+            frames_ += display_.missed;
+        }
+        if (busy_(random_)) {
+            frames_ += missedWhenBusy_(random_);
         }
         for (;;) {
             ++frames_;
@@ -48,6 +53,12 @@ public:
     void Stall(double milliseconds) { frames_ += std::lround(milliseconds * display_.rate / 1000); }
     // The game gets slower or quicker.
     void MissEvery(int frames) { display_.missEvery = frames; }
+    // A busy machine: at `chance` of its waits, at random, the game misses one to three
+    // frames.
+    void BeBusy(unsigned seed, double chance) {
+        random_.seed(seed);
+        busy_ = std::bernoulli_distribution(chance);
+    }
 
 private:
     double Given(double time) const {
@@ -58,6 +69,9 @@ private:
     Display display_;
     long frames_ = 0;
     long waits_ = 0;
+    std::mt19937 random_;
+    std::bernoulli_distribution busy_{0.0};
+    std::uniform_int_distribution<int> missedWhenBusy_{1, 3};
 };
 
 // What the game ran over a stretch of real time.
@@ -119,11 +133,30 @@ TEST_P(AnimationFrameScheduleTest, RecoversFromAStall) {
 }
 
 // Exact times, then times rounded as browsers round them: Safari's milliseconds, privacy
-// settings' 16.7 and 100 ms; a game that misses frames now and then on some.
+// settings' 16.7 and 100 ms; a game that misses a frame now and then on some.
 const Display kDisplays[] = {
-    {60, 0},    {30, 0},    {50, 0},         {120, 0},      {144, 0},     {60, 0, 5},
-    {60, 1},    {144, 1},   {60, 100.0 / 6}, {60, 100},     {30, 100},    {50, 100},
-    {120, 100}, {144, 100}, {60, 100, 5},    {144, 100, 3}, {30, 100, 4}, {50, 100, 3},
+    {60, 0},
+    {30, 0},
+    {50, 0},
+    {120, 0},
+    {144, 0},
+    {60, 0, 5},
+    {60, 1},
+    {144, 1},
+    {60, 100.0 / 6},
+    {60, 100},
+    {30, 100},
+    {50, 100},
+    {120, 100},
+    {144, 100},
+    {60, 100, 5},
+    {144, 100, 3},
+    {30, 100, 4},
+    {50, 100, 3},
+    // A game slow enough to miss three frames in a row now and then.
+    {60, 0, 4, 3},
+    {60, 100, 4, 3},
+    {144, 100, 5, 6},
 };
 
 INSTANTIATE_TEST_SUITE_P(Displays, AnimationFrameScheduleTest, testing::ValuesIn(kDisplays));
@@ -172,5 +205,25 @@ TEST(RoundedTimesTest, FollowAGameThatSpeedsUp) {
     EXPECT_EQ(played.mostInOne, 1);
     EXPECT_NEAR(played.gameFrames, 600, 2);
 }
+
+// On a busy machine the game misses one to three animation frames at a time, never enough to
+// be a stall. Times made up from rounded ones are then off by the frames missed since the
+// rounded time last rose, either way, but nothing is lost for good: a night of 7200 frames
+// lasts its two minutes within half a second, as the page's own pacing test asks.
+class BusyMachineTest : public testing::TestWithParam<double> {};
+
+TEST_P(BusyMachineTest, KeepsTheNightToTwoMinutes) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        FakePage page(Display{60, GetParam()});
+        page.BeBusy(seed, 0.2);
+        AnimationFrameSchedule schedule;
+        const double start = page.Now();
+        Play(schedule, page, start, start + 5000);
+        const Played night = Play(schedule, page, start + 5000, start + 125000);
+        EXPECT_NEAR(night.gameFrames, 7200, 30) << "seed " << seed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roundings, BusyMachineTest, testing::Values(0.0, 100.0 / 6, 100.0));
 
 }  // namespace
