@@ -27,8 +27,9 @@ inline constexpr int kChoiceBegins = 120;
 inline constexpr int kReplyBegins = 300;
 inline constexpr int kResponseBegins = 420;
 
-// The countdown to sunrise shows from this frame of the night.
+// The countdown to sunrise shows from this frame of the night, the seconds left at its %d.
 inline constexpr int kCountdownFrom = 6900;
+inline constexpr const char* kCountdownFormat = "日の出まであと%d";
 
 // The lowest AffectionLevel at which meeting her wins the good ending.
 inline constexpr int kGoodEndingLevel = 5;

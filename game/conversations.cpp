@@ -52,6 +52,9 @@ void Scene_Game::RunConversations() {
 
     if (frameCount <= start + kChoiceBegins) {
         DrawLine(kLineX, kLineY, lines[0], textFont);
+        if (frameCount == start) {
+            narration.SayLine(lines[0]);
+        }
     }
 
     if (frameCount >= start + kChoiceBegins && frameCount <= start + kReplyBegins) {
@@ -60,6 +63,7 @@ void Scene_Game::RunConversations() {
         DrawLine(kLineX, kLineY, kPanicLine, textFont);
         if (frameCount == start + kChoiceBegins) {
             selectedReply = kReplySaysNothing;
+            narration.ChoiceOpens(conversation, frameCount, selectedReply);
         }
         // Held, not pressed: a key kept down re-selects and clicks again every frame.
         for (int reply = 0; reply < 4; ++reply) {
@@ -69,6 +73,7 @@ void Scene_Game::RunConversations() {
                 break;
             }
         }
+        narration.CursorAt(selectedReply);
         DrawLine(190, 430, replyLabels[selectedReply], textFont);
         if (IsKeyDown(kKeyEnter) != 0) {
             PlaySoundClip(replyConfirmSound, kPlayOnce, 1);
@@ -78,11 +83,15 @@ void Scene_Game::RunConversations() {
 
     if (frameCount >= start + kReplyBegins && frameCount <= start + kResponseBegins) {
         DrawLine(kLineX, kLineY, lines[1 + selectedReply], textFont);
+        if (frameCount == start + kReplyBegins) {
+            narration.SayLine(lines[1 + selectedReply]);
+        }
     }
 
     if (frameCount >= start + kResponseBegins && frameCount <= start + kConversationEnds) {
         DrawLine(kLineX, kLineY, lines[5 + selectedReply], textFont);
         if (frameCount == start + kResponseBegins) {
+            narration.SayLine(lines[5 + selectedReply]);
             // Left out of range for a frame on purpose: Update brings it back.
             int effect = replyEffects[conversation][selectedReply];
             if (effect > 0) {

@@ -61,10 +61,12 @@ void Scene_Game::Draw() {
         const AffectionLabel& label = affectionLabels[AffectionLevel - 1];
         DrawStringWithFont(500, 450, label.text, MakeColor(label.red, label.green, label.blue),
                            textFont, 0, 0);
+        narration.MoodShown(AffectionLevel);
     }
 
     if (frameCount >= kCountdownFrom) {
         int secondsLeft = (kNightFrames - frameCount) / 60 + 1;
-        DrawFormattedText(260, 420, MakeColor(255, 255, 255), "日の出まであと%d", secondsLeft);
+        DrawFormattedText(260, 420, MakeColor(255, 255, 255), kCountdownFormat, secondsLeft);
+        narration.CountdownShown(secondsLeft);
     }
 }

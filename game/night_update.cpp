@@ -2,18 +2,12 @@
 #include "common/screen_size.h"
 #include "game/affection_level.h"
 #include "game/scene_game.h"
+#include "game/walking_rules.h"
 #include "platform/audio.h"
 #include "platform/input.h"
 
 namespace {
 
-// Steps and moves last 60 frames: moving while the timer runs 60 to 31, then standing.
-constexpr int kStepFrames = 60;
-constexpr int kStopAtTimer = 30;
-constexpr float kLeftStepSpeed = 0.1f;
-constexpr float kRightStepSpeed = 0.2f;
-constexpr float kBackOffSpeed = 0.1f;
-constexpr float kApproachSpeed = 0.2f;
 constexpr int kReactionPeriod = 300;
 constexpr int kBackOffPixelsPerLevel = 3;
 constexpr int kHighestBackOffLevel = 5;
@@ -58,6 +52,7 @@ int Scene_Game::Update() {
     }
     if (boyStepTimer == kStopAtTimer) {
         boy.velocityX = 0.0f;
+        narration.BoyStepEnded();
     }
     boy.x += boy.velocityX;
 
@@ -71,6 +66,7 @@ int Scene_Game::Update() {
     }
     if (girlStepTimer == kStopAtTimer) {
         girl.velocityX = 0.0f;
+        narration.GirlMoveEnded();
     }
     girl.x += girl.velocityX;
 
@@ -89,7 +85,11 @@ int Scene_Game::Update() {
         return 1;
     }
 
-    ++frameCount;
+    narration.TellWalking(boy, girl, inConversation);
+    // With narration on, a choice's three seconds start once its replies have been said.
+    if (!narration.HoldsChoice(frameCount)) {
+        ++frameCount;
+    }
     return 0;
 }
 
@@ -102,6 +102,7 @@ void Scene_Game::ReactToBoy(float boyX, int level) {
         girl.velocityX -= kBackOffSpeed;
         girlStepTimer = kStepFrames;
         girlAnchorX = static_cast<int>(boyX);
+        narration.GirlMoveStarted(true);
     }
     if (boyX - static_cast<float>(girlAnchorX) > 0.0f && level == kLowestAffection) {
         AffectionLevel = 2;
@@ -112,5 +113,6 @@ void Scene_Game::ReactToBoy(float boyX, int level) {
     if (level == kHighestAffection) {
         girl.velocityX += kApproachSpeed;
         girlStepTimer = kStepFrames;
+        narration.GirlMoveStarted(false);
     }
 }

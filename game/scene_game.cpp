@@ -25,7 +25,7 @@ void ReleaseCells(const int (&cells)[cellCount]) {
 
 }  // namespace
 
-Scene_Game::Scene_Game() {
+Scene_Game::Scene_Game() : narration(kStartingAffection) {
     frameCount = 0;
     selectedReply = 1;
     boyStepTimer = 0;

@@ -4,6 +4,7 @@
 
 #include "common/cell_strips.h"
 #include "common/scene.h"
+#include "game/night_narration.h"
 #include "game/walker.h"
 
 class Scene_Game : public Scene {
@@ -42,6 +43,7 @@ public:
     Walker girl;
     bool inConversation;
     char dialogueLines[6][9][256];
+    NightNarration narration;
 
 private:
     void ReactToBoy(float boyX, int level);

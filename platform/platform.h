@@ -10,6 +10,7 @@
 #include "platform/night_mark.h"
 #include "platform/option_text.h"
 #include "platform/pictures.h"
+#include "platform/speech.h"
 #include "platform/start_settings.h"
 #include "platform/text.h"
 #include "platform/window.h"

@@ -42,6 +42,14 @@ bool ReadYesOrNo(const std::string& text, bool& value) {
     return false;
 }
 
+bool ReadOnOrOff(const std::string& text, int& value) {
+    if (text == "on" || text == "off") {
+        value = text == "on" ? 1 : 0;
+        return true;
+    }
+    return false;
+}
+
 // A language the game has, spelled as the game writes it: another spelling, or a catalog
 // taken away since, leaves the line out.
 bool ReadLanguage(const std::string& text, std::string& language) {
@@ -82,6 +90,15 @@ const SettingsLine kSettingsLines[] = {
          return ReadLanguage(value, window.language);
      },
      [](const RememberedWindow& window) { return window.language; }},
+    // Left out until the player first switches narration, so that a screen reader can
+    // still turn it on.
+    {"narration",
+     [](const std::string& value, RememberedWindow& window) {
+         return ReadOnOrOff(value, window.narration);
+     },
+     [](const RememberedWindow& window) {
+         return std::string(window.narration == -1 ? "" : window.narration == 1 ? "on" : "off");
+     }},
 };
 
 // Reads one line that is neither blank nor a comment; false when it is not understood.

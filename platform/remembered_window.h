@@ -13,6 +13,9 @@ struct RememberedWindow {
     // The language the player last chose with --language, one the game has; empty when
     // none was ever chosen, and then the system's languages decide.
     std::string language;
+    // Narration as the player last switched it: 1 on, 0 off; -1 when never switched, and
+    // then a screen reader turns it on.
+    int narration = -1;
 };
 
 // The window as the file's lines give it, each line read on its own: a line not understood

@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
+#include "platform/speech.h"
 #include "platform/text.h"
 
 namespace {
@@ -16,6 +17,8 @@ namespace {
 constexpr int kEnterGuardFrames = 120;
 constexpr int kStarBandHeight = 120;
 constexpr int kMessageTop = 400;
+constexpr const char* kGoodEndingWords = "Congratulations!";
+constexpr const char* kBadEndingWords = "Too bad...";
 
 }  // namespace
 
@@ -27,6 +30,7 @@ Result::Result()
       messageFont(CreateFontToHandle("Yu Gothic", 20, 1, -1, -1, -1, 0, -1)),
       isGoodEnding(AffectionLevel >= kGoodEndingLevel) {
     PlayMusicTrack(isGoodEnding ? goodEndingMusic : badEndingMusic, kPlayLoop);
+    SayText(isGoodEnding ? kGoodEndingWords : kBadEndingWords);
 }
 
 Result::~Result() {
@@ -52,7 +56,7 @@ void Result::Draw() {
     DrawPicture(0, 0, isGoodEnding ? goodEndingPicture : badEndingPicture, 0);
     starEffect.DrawStars();
 
-    const char* message = isGoodEnding ? "Congratulations!" : "Too bad...";
+    const char* message = isGoodEnding ? kGoodEndingWords : kBadEndingWords;
     unsigned int white = MakeColor(255, 255, 255);
     int width =
         GetStringWidthWithFont(message, static_cast<int>(std::strlen(message)), messageFont, 0);

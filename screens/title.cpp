@@ -4,6 +4,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/pictures.h"
+#include "screens/title_narration.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ Title::Title()
       confirmSound(LoadSoundClip(kConfirmSoundPath, 3, -1)),
       titleMusic(LoadMusicTrack(kTitleMusicPath)) {
     PlayMusicTrack(titleMusic, kPlayLoop);
+    SayTitlePage(page);
 }
 
 // The confirmation sound of the last page is still sounding here; the platform frees
@@ -41,6 +43,7 @@ int Title::Update() {
         PlaySoundClip(confirmSound, kPlayOnce, 1);
         frameCount = 0;
         ++page;
+        SayTitlePage(page);
     }
     // The sky keeps moving behind the instruction pages, though only page 0 shows it.
     starEffect.UpdateStars(kStarBandHeight);

@@ -55,6 +55,10 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
             commandLine.startingMode = StartingMode::kFullscreen;
         } else if (std::strcmp(word, "--windowed") == 0) {
             commandLine.startingMode = StartingMode::kWindowed;
+        } else if (std::strcmp(word, "--narration") == 0) {
+            commandLine.narration = 1;
+        } else if (std::strcmp(word, "--no-narration") == 0) {
+            commandLine.narration = 0;
         } else if (std::strncmp(word, kLanguageOption, optionLength) == 0 &&
                    (word[optionLength] == '\0' || word[optionLength] == '=')) {
             // A word after a bare --language that looks like an option is one: it is read
@@ -92,6 +96,7 @@ CommandLine ReadCommandLine(int argc, const char* const* argv) {
 std::string UsageText() {
     return "Usage: hoshimi [--fullscreen | --windowed] [--language " + LanguageList() +
            "]\n"
+           "               [--narration | --no-narration]\n"
            "       hoshimi --help | --version\n"
            "\n"
            "A night under the stars, two minutes before sunrise.\n"
@@ -101,11 +106,15 @@ std::string UsageText() {
            "  --language LANG  show the game in LANG (" +
            LanguageChoices() +
            ") from now on\n"
+           "  --narration      say everything aloud, for playing without seeing the\n"
+           "                   screen, from now on (V switches it at any time)\n"
+           "  --no-narration   say nothing aloud from now on, even for a screen reader\n"
            "  --help           print this help and exit\n"
            "  --version        print the version and exit\n"
            "\n"
            "Without an option the window opens as it was left last time, in the language\n"
-           "chosen last time, or else in the system's language.\n"
+           "chosen last time, or else in the system's language; narration is as it was\n"
+           "last switched, or else on while a screen reader runs.\n"
            "Keys: arrows walk and choose, Enter confirms, F11 or Alt+Enter switches\n"
-           "full screen, Esc quits.\n";
+           "full screen, V switches narration, Esc quits.\n";
 }

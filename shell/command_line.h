@@ -14,6 +14,8 @@ struct CommandLine {
     StartingMode startingMode = StartingMode::kAsLastTime;
     // The language asked for with --language, one the game has; empty when none was.
     std::string language;
+    // Narration asked for: 1 with --narration, 0 with --no-narration, -1 when neither.
+    int narration = -1;
     // For kRefuse: the word that was not understood.
     std::string unknownWord;
     // For kRefuse: the one line that says why.
@@ -22,7 +24,7 @@ struct CommandLine {
 
 // Reads the words after the program's name. Help and version win over everything else,
 // so "hoshimi --bogus --help" still helps; of --fullscreen and --windowed the last counts,
-// and so does the last --language.
+// and so does the last --language, and the last of --narration and --no-narration.
 CommandLine ReadCommandLine(int argc, const char* const* argv);
 
 // What --help prints.

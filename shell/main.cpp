@@ -3,6 +3,7 @@
 #include "generated/version.h"
 #include "platform/language.h"
 #include "platform/option_text.h"
+#include "platform/speech.h"
 #include "platform/start_settings.h"
 #include "shell/command_line.h"
 #include "shell/game_main.h"
@@ -29,6 +30,9 @@ int main(int argc, char** argv) {
     }
     if (!commandLine.language.empty()) {
         SetLanguage(commandLine.language.c_str());
+    }
+    if (commandLine.narration != -1) {
+        SetNarration(commandLine.narration);
     }
     return RunGame();
 }

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "shell/frame_step.h"
 #include "shell/scene_cycle.h"
+#include "testing/probes/bench_probes.h"
 
 namespace {
 
@@ -22,6 +23,9 @@ struct FrameKind {
     // every measured frame shows the same moment; -1 for the other scenes.
     int firstNightFrame;
     int nightSpan;
+    // Measured with narration on: its lines handed to the speech service, the music
+    // lowered under them.
+    bool narrated = false;
 };
 
 const FrameKind kFrameKinds[] = {
@@ -34,6 +38,12 @@ const FrameKind kFrameKinds[] = {
     {"night, choice phase", BuildNight, false, kConversationStarts[1] + kChoiceBegins,
      kReplyBegins - kChoiceBegins - 10},
     {"night, countdown", BuildNight, false, kCountdownFrom, kNightFrames - kCountdownFrom - 10},
+    // Conversation 1 whole, over and over: its lines, the choice's list, her mood. The
+    // same frames with narration on must cost within 5 % of these.
+    {"night, conversation, narration off", BuildNight, false, kConversationStarts[0],
+     kConversationEnds},
+    {"night, conversation, narration on", BuildNight, false, kConversationStarts[0],
+     kConversationEnds, true},
     // Its first frames, while the rest of its music is decoded a slice per frame.
     {"night, first frames (music decoding)", BuildNight, true, -1, 0},
     {"ending", BuildGoodEnding, false, -1, 0},
@@ -59,6 +69,7 @@ double TimeEmptyFrame() {
 }
 
 void MeasureKind(const FrameKind& kind, int frames, std::vector<double>& samples) {
+    RunWithNarration(kind.narrated);
     std::unique_ptr<Scene> scene = kind.build();
     if (!kind.fromFirstFrame) {
         Settle(scene);

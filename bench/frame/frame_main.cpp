@@ -36,6 +36,8 @@ struct Settings {
 
 constexpr double kTitleFrameGoal = 1.5;
 constexpr double kNightFrameGoal = 2.5;
+// Narration may add no more than this to a frame of the night.
+constexpr double kNarrationCostGoal = 1.05;
 constexpr double kSwitchGoalMs = 50.0;
 constexpr double kStartUpGoalMs = 300.0;
 constexpr double kNightPacedGoalPercent = 20.0;
@@ -80,6 +82,17 @@ void PrintFrameRows(const FrameCosts& costs) {
         std::snprintf(goalText, sizeof goalText, "<= %.1fx", goal);
         PrintMillisecondRow(frame.name, frame.figure, floor, goalText,
                             frame.figure.median <= goal * floor);
+    }
+    // Narration's own cost: the same frames of the night with it on, against off.
+    const Figure* off = nullptr;
+    const Figure* on = nullptr;
+    for (const NamedFigure& frame : costs.frames) {
+        off = frame.name.ends_with("narration off") ? &frame.figure : off;
+        on = frame.name.ends_with("narration on") ? &frame.figure : on;
+    }
+    if (off != nullptr && on != nullptr) {
+        PrintMillisecondRow("night, narration on (against off)", *on, off->median, "<= 1.05x",
+                            on->median <= kNarrationCostGoal * off->median);
     }
     for (std::size_t i = 0; i < costs.switchCpu.size(); ++i) {
         const Figure& cpu = costs.switchCpu[i].figure;

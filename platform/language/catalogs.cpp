@@ -46,6 +46,15 @@ const char* TranslatedText(const std::string& language, const char* text, const 
     return nullptr;
 }
 
+const char* SpokenTranslation(const std::string& language, const char* text) {
+    for (const char* context : {kNarrationContext, "", kTitlePagesContext}) {
+        if (const char* translated = TranslatedText(language, text, context)) {
+            return translated;
+        }
+    }
+    return nullptr;
+}
+
 std::string LanguagePicturePath(const std::string& language, const char* path) {
     std::string rest = path != nullptr ? path : "";
     if (rest.rfind("./", 0) == 0) {

@@ -19,6 +19,10 @@ void ChooseStartingLanguage(const std::string& language) {
     chosen.language = language;
 }
 
+void ChooseStartingNarration(int narration) {
+    chosen.narration = narration;
+}
+
 StartSettings ChosenStartSettings() {
     return chosen;
 }

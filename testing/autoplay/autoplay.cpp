@@ -85,6 +85,7 @@ int PlayCycles(const AutoplayOptions& options, AutoplayResult& result) {
     // The game's own pass, with the player's keys pushed between frames.
     while (RunFrame(current, switchScene)) {
         ++result.frames;
+        options.afterFrame();
 
         if (auto* night = dynamic_cast<Scene_Game*>(current.get());
             night != nullptr && options.quickNights && night->frameCount >= kQuickNightFrames) {

@@ -20,6 +20,8 @@ struct AutoplayOptions {
     std::function<void(int)> beforeCycle = [](int) {};
     // Runs with the cycle's number once its ending has led back to the title.
     std::function<void(int)> afterCycle = [](int) {};
+    // Runs after every frame.
+    std::function<void()> afterFrame = [] {};
 };
 
 // Plays the cycles, alternating a night that wins her heart with one that walks away,

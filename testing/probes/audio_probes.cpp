@@ -15,6 +15,10 @@ std::vector<int> SoundClipChannels(int sound) {
     return clip ? clip->channels : std::vector<int>();
 }
 
+bool MusicLoweredForSpeech() {
+    return AudioIsOpen() && Mix_VolumeMusic(-1) < MIX_MAX_VOLUME;
+}
+
 int PendingSoundClipReleases() {
     return static_cast<int>(gReleasedClips.size());
 }

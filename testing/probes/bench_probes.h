@@ -8,3 +8,5 @@ const char* RendererName();
 int SoundClipsStillDecoding();
 // 1 (the default) paces PresentScreen to 60 frames per second; 0 returns at once.
 int SetFramePacing(int enabled);
+// Narration on or off from now on, for this run alone and without a word.
+void RunWithNarration(bool on);

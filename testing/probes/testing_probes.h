@@ -55,3 +55,7 @@ int PointerIsHidden();
 std::vector<unsigned int> ReadWindowPixels(int& width, int& height);
 // Gamepads open right now.
 int OpenGamepadCount();
+// Narration's lines handed over and not yet with the desktop's speech service.
+int NarrationLinesWaiting();
+// Whether the music plays lowered, under a line narration is saying.
+bool MusicLoweredForSpeech();

@@ -8,6 +8,8 @@
 
 #include "platform/language/catalogs.h"
 #include "platform/platform.h"
+#include "platform/speech.h"
+#include "platform/spoken_pieces.h"
 
 namespace recording {
 namespace {
@@ -24,6 +26,12 @@ struct State {
     bool windowClosed = false;
     int nightUnderWay = 0;
     std::string language = kOriginalLanguage;
+    std::vector<SpokenLine> spoken;
+    std::vector<std::string> piecesOfFrame;
+    int millisecondsOfFrame = 0;
+    bool narrationOn = false;
+    // The first frame (by PresentScreens) in which the last line is no longer being said.
+    int lineSaidUntil = 0;
 };
 
 State& Recorder() {
@@ -48,6 +56,19 @@ int NewHandle(HandleKind kind) {
 std::string Shown(const std::string& text) {
     const char* translated = TranslatedText(Recorder().language, text.c_str());
     return translated != nullptr ? translated : text;
+}
+
+// A text as the player would hear it, and how its bytes are written.
+std::string Heard(const char* text, TextBytes& bytes) {
+    const char* translated = SpokenTranslation(Recorder().language, text);
+    bytes = translated != nullptr ? TextBytes::kUtf8 : TextBytes::kCp932;
+    return translated != nullptr ? translated : text;
+}
+
+void AddPiece(const std::string& piece, TextBytes bytes) {
+    State& state = Recorder();
+    state.piecesOfFrame.push_back(piece);
+    state.millisecondsOfFrame += ExpectedPieceMilliseconds(piece, bytes);
 }
 
 bool IsMissing(const char* path) {
@@ -90,6 +111,14 @@ void RecordingPlatform::FailInitialize() {
 
 void RecordingPlatform::SetStringWidth(const std::string& text, int width) {
     Recorder().stringWidths[text] = width;
+}
+
+void RecordingPlatform::AddKeyFrame(std::set<int> keys) {
+    Recorder().keyScript.push_back(std::move(keys));
+}
+
+const std::vector<SpokenLine>& RecordingPlatform::SpokenLines() {
+    return Recorder().spoken;
 }
 
 const std::vector<Frame>& RecordingPlatform::Frames() {
@@ -190,6 +219,13 @@ int ClearScreen() {
 int PresentScreen() {
     recording::Record("PresentScreen", {});
     auto& state = recording::Recorder();
+    if (!state.piecesOfFrame.empty()) {
+        state.spoken.push_back(recording::SpokenLine{state.presented, state.piecesOfFrame});
+        const int frames = (state.millisecondsOfFrame * 60 + 999) / 1000;
+        state.lineSaidUntil = state.presented + 1 + frames;
+        state.piecesOfFrame.clear();
+        state.millisecondsOfFrame = 0;
+    }
     ++state.presented;
     state.frames.emplace_back();
     return 0;
@@ -322,4 +358,36 @@ int ReleaseMusicTrack(int music) {
 
 int ReleaseSoundClip(int sound) {
     return recording::Release("ReleaseSoundClip", sound, HandleKind::kSound);
+}
+
+int SayText(const char* text, const char* insertedText) {
+    TextBytes bytes = TextBytes::kCp932;
+    std::string piece = recording::Heard(text, bytes);
+    if (insertedText != nullptr) {
+        TextBytes insertedBytes = TextBytes::kCp932;
+        piece = FilledIn(piece, "%s", recording::Heard(insertedText, insertedBytes));
+    }
+    recording::AddPiece(piece, bytes);
+    return 0;
+}
+
+int SayNumberText(const char* format, int number) {
+    TextBytes bytes = TextBytes::kCp932;
+    recording::AddPiece(FilledIn(recording::Heard(format, bytes), "%d", std::to_string(number)),
+                        bytes);
+    return 0;
+}
+
+int IsNarrationOn() {
+    return recording::Recorder().narrationOn ? 1 : 0;
+}
+
+int IsLineBeingSaid() {
+    const auto& state = recording::Recorder();
+    return state.narrationOn && state.presented < state.lineSaidUntil ? 1 : 0;
+}
+
+int SetNarration(int on) {
+    recording::Recorder().narrationOn = on > 0;
+    return 0;
 }

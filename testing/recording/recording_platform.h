@@ -26,6 +26,15 @@ using Frame = std::vector<Call>;
 // Keys held in each frame: entry i is what IsKeyDown reports after i PresentScreens.
 using KeyScript = std::vector<std::set<int>>;
 
+// A line narration was handed (platform/speech.h), kept apart from the frames' calls so that
+// the calls stay what they were before the game spoke: the frame it was handed over in (the
+// count of PresentScreens before it), and its pieces in order, each as the player would
+// hear it.
+struct SpokenLine {
+    int frame;
+    std::vector<std::string> pieces;
+};
+
 enum class HandleKind { kPicture, kFont, kMusic, kSound };
 
 class RecordingPlatform {
@@ -36,6 +45,8 @@ public:
     // Keys for each frame. Once the script has run out ProcessWindowMessages reports
     // the window closed, on that call and every later one.
     static void SetKeyScript(KeyScript script);
+    // Adds one more frame's keys to the script, for a player that decides as it goes.
+    static void AddKeyFrame(std::set<int> keys);
     // Loads of this path (or font face) fail with -1.
     static void MarkMissing(const std::string& path);
     // Makes the next InitializePlatform return -1.
@@ -43,6 +54,10 @@ public:
     // What GetStringWidthWithFont reports for exactly this text; other texts measure
     // 9 pixels per byte.
     static void SetStringWidth(const std::string& text, int width);
+
+    // Every line narration was handed so far, said or not. While narration is on a line is
+    // being said for as long as ExpectedPieceMilliseconds gives its pieces, in whole frames.
+    static const std::vector<SpokenLine>& SpokenLines();
 
     // Every frame so far, the one still open last (it may be empty).
     static const std::vector<Frame>& Frames();

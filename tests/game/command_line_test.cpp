@@ -13,6 +13,7 @@ struct CommandLineCase {
     StartingMode startingMode;
     const char* unknownWord;
     const char* language = "";
+    int narration = -1;
 };
 
 void PrintTo(const CommandLineCase& c, std::ostream* out) {
@@ -78,6 +79,20 @@ const CommandLineCase kCases[] = {
      Action::kShowHelp,
      Mode::kAsLastTime,
      "xx"},
+    {"narration", {"--narration"}, Action::kPlay, Mode::kAsLastTime, "", "", 1},
+    {"no_narration", {"--no-narration"}, Action::kPlay, Mode::kAsLastTime, "", "", 0},
+    {"last_narration_counts",
+     {"--no-narration", "--fullscreen", "--narration"},
+     Action::kPlay,
+     Mode::kFullscreen,
+     "",
+     "",
+     1},
+    {"narration_with_value",
+     {"--narration=on"},
+     Action::kRefuse,
+     Mode::kAsLastTime,
+     "--narration=on"},
 };
 
 class CommandLineTest : public testing::TestWithParam<CommandLineCase> {};
@@ -91,6 +106,7 @@ TEST_P(CommandLineTest, ReadsTheWords) {
     EXPECT_EQ(read.startingMode, c.startingMode);
     EXPECT_EQ(read.unknownWord, c.unknownWord);
     EXPECT_EQ(read.language, c.language);
+    EXPECT_EQ(read.narration, c.narration);
     EXPECT_EQ(read.refusal.empty(),
               std::string(c.unknownWord).empty() && c.action != Action::kRefuse);
 }
@@ -111,8 +127,8 @@ TEST(CommandLineTest, ALanguageNotGivenIsRefusedNamingTheLanguages) {
 
 TEST(CommandLineUsageTest, NamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option :
-         {"--fullscreen", "--windowed", "--language en|ja", "--help", "--version"}) {
+    for (const char* option : {"--fullscreen", "--windowed", "--language en|ja", "--narration",
+                               "--no-narration", "--help", "--version"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -24,6 +24,7 @@ struct ParseCase {
     int height;
     bool fullscreen;
     const char* language = "";
+    int narration = -1;
 };
 
 void PrintTo(const ParseCase& c, std::ostream* out) {
@@ -67,6 +68,14 @@ const ParseCase kParseCases[] = {
      600, true},
     {"bad_language_then_good", "language=xx\nlanguage=ja\nwidth=800\nheight=600\n", false, 800, 600,
      false, "ja"},
+    {"narration_on", "width=800\nheight=600\nfullscreen=no\nnarration=on\n", true, 800, 600, false,
+     "", 1},
+    {"narration_off", "narration=off\nwidth=800\nheight=600\nfullscreen=no\n", true, 800, 600,
+     false, "", 0},
+    {"narration_neither", "width=800\nheight=600\nfullscreen=no\nnarration=yes\n", false, 800, 600,
+     false},
+    {"narration_capitals", "width=800\nheight=600\nnarration=ON\nlanguage=en\n", false, 800, 600,
+     false, "en"},
 };
 
 class ParseTest : public testing::TestWithParam<ParseCase> {};
@@ -81,6 +90,7 @@ TEST_P(ParseTest, ReadsOrRefusesTheText) {
     EXPECT_EQ(window.height, c.height);
     EXPECT_EQ(window.fullscreen, c.fullscreen);
     EXPECT_EQ(window.language, c.language);
+    EXPECT_EQ(window.narration, c.narration);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ParseTest, testing::ValuesIn(kParseCases),
@@ -88,14 +98,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseTest, testing::ValuesIn(kParseCases),
 
 TEST(RememberedWindowTest, WhatIsWrittenReadsBackTheSame) {
     for (const RememberedWindow& written :
-         {RememberedWindow{640, 480, false, ""}, RememberedWindow{1920, 1080, true, "en"}}) {
-        RememberedWindow read{1, 1, !written.fullscreen, "xx"};
+         {RememberedWindow{640, 480, false, "", -1}, RememberedWindow{1920, 1080, true, "en", 1},
+          RememberedWindow{800, 600, false, "", 0}}) {
+        RememberedWindow read{1, 1, !written.fullscreen, "xx", 1 - written.narration};
         std::string reason;
         ASSERT_TRUE(ParseRememberedWindow(FormatRememberedWindow(written), read, reason)) << reason;
         EXPECT_EQ(read.width, written.width);
         EXPECT_EQ(read.height, written.height);
         EXPECT_EQ(read.fullscreen, written.fullscreen);
         EXPECT_EQ(read.language, written.language);
+        EXPECT_EQ(read.narration, written.narration);
     }
 }
 
@@ -130,8 +142,9 @@ TEST(RememberedWindowTest, ALineLeftOutIsNotWrittenBack) {
 }
 
 TEST(RememberedWindowTest, NoLanguageChosenWritesTheFileAsBefore) {
-    EXPECT_EQ(FormatRememberedWindow(RememberedWindow{800, 600, false, ""}).find("language"),
-              std::string::npos);
+    const std::string text = FormatRememberedWindow(RememberedWindow{800, 600, false, ""});
+    EXPECT_EQ(text.find("language"), std::string::npos);
+    EXPECT_EQ(text.find("narration"), std::string::npos);
 }
 
 struct ClampCase {

@@ -15,6 +15,9 @@
 #   options   - --version in a console prints the version; --bogus there prints its line
 #               and the usage and shows no message box; started as from Explorer, --bogus
 #               shows a message box, writes its line and ends with 2
+#   narration - --narration: SAPI speaks the lines, or the log says in one line that it
+#               cannot; either way the night begins, V switches narration off, and Escape
+#               ends with 0
 # Usage: wine_case.sh CASE   (HOSHIMI_WINDOWS_DIR: the unpacked zip's folder)
 export HOSHIMI_DATA=${HOSHIMI_WINDOWS_DIR:?the unpacked zip}
 HOSHIMI_GAME=$(cd "$(dirname "$0")" && pwd)/wine_game.sh
@@ -169,6 +172,28 @@ nosound)
     [ "$lines" -eq 1 ] || fail "the missing sound device was logged $lines times"
     ! grep -q 'an earlier run' "$log" || fail "the 300 KiB log was not started afresh ($(stat -c %s "$log") bytes)"
     note "no sound device: $(grep 'no sound device' "$log"); the long log started afresh"
+    ;;
+narration)
+    start_x_server
+    GAME_ARGS=(--narration)
+    start_game
+    wait_for_screen title 20
+    key_down Return
+    wait_for_screen night 30
+    key_up Return
+    expect_night_begun "$WORK/night.miff"
+    xdotool key v
+    sleep 1
+    quit_with_escape
+    lines=$(grep -c '^hoshimi: narration: ' "$log" || true)
+    [ "$lines" -le 1 ] || fail "narration's trouble was logged $lines times"
+    if [ "$lines" -eq 1 ]; then
+        note "SAPI under Wine: $(grep '^hoshimi: narration: ' "$log")"
+    else
+        note "SAPI under Wine took every line"
+    fi
+    remembered=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | head -n1)/hoshimi/window
+    grep -qx 'narration=off' "$remembered" || fail "V was not remembered: $(cat "$remembered")"
     ;;
 shortread)
     # A file of the kernel's says 4096 bytes and holds a few dozen: a read that succeeds

@@ -56,7 +56,8 @@ status=0
 unit_tests || status=$?
 result unit_tests "$status"
 
-for case in start english night good second nodata truncated folder nosound shortread options; do
+for case in start english night good second nodata truncated folder nosound shortread options \
+    narration; do
     rm -rf "$work/game"
     mkdir "$work/game"
     python3 -m zipfile -e "$zip" "$work/game"

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/night_rules.h"
+#include "common/title_page_words.h"
 #include "platform/language/catalogs.h"
 #include "tools/asset_generator/characters.h"
 #include "tools/asset_generator/drawing.h"
@@ -119,13 +120,13 @@ Canvas PaintTitle(TextPainter& text, const PageWords& words) {
     title.Paste(girl, 400, static_cast<int>(TitleHillY(432)) - 62);
     title.Paste(boy, 436, static_cast<int>(TitleHillY(468)) - 62);
 
-    const std::string name = words("星見の夜");
+    const std::string name = words(kGameName);
     int nameSize = FittedSize(text, name, 76, 540);
     int nameWidth = text.MeasureWidth(name, nameSize);
     PaintGlowingText(title, text, name, nameSize, kWidth / 2 - nameWidth / 2, 64,
                      Rgb(252, 248, 232), Rgb(110, 140, 255, 0.95f), 9);
     PaintSparkle(title, kWidth / 2 + nameWidth / 2 + 10, 70, 1.2f, 9, Rgb(255, 246, 210), 1.0f);
-    const std::string subtitle = words("日の出まで、あと二分");
+    const std::string subtitle = words(kGameSubtitle);
     int subtitleSize = FittedSize(text, subtitle, 24, 560);
     int subtitleWidth = text.MeasureWidth(subtitle, subtitleSize);
     PaintGlowingText(title, text, subtitle, subtitleSize, kWidth / 2 - subtitleWidth / 2, 170,
@@ -133,26 +134,22 @@ Canvas PaintTitle(TextPainter& text, const PageWords& words) {
     PaintLine(title, 250, 160, 390, 160, 1.0f, Rgb(200, 210, 250), 0.0f, 0.0f);
     PaintLine(title, 230, 162, 320, 162, 1.0f, Rgb(200, 210, 250), 0.0f, 0.6f);
     PaintLine(title, 320, 162, 410, 162, 1.0f, Rgb(200, 210, 250), 0.6f, 0.0f);
-    PaintPrompt(title, text, words("Enterキーでスタート"), 428);
+    PaintPrompt(title, text, words(kStartPrompt), 428);
     return title;
 }
 
 Canvas PaintStoryPage(TextPainter& text, const PageWords& words) {
-    Canvas page = PaintPageBackground(text, words("ものがたり"), "1 / 2");
+    Canvas page = PaintPageBackground(text, words(kStoryHeading), "1 / 2");
     // The goal names the mood that wins her, as the night shows it.
-    std::string goal = words("会えたときに「%s」以上なら……？");
+    std::vector<std::string> lines;
+    for (const char* line : kStoryLines) {
+        lines.push_back(words(line));
+    }
+    std::string& goal = lines.back();
     const std::size_t slot = goal.find("%s");
     if (slot != std::string::npos) {
         goal.replace(slot, 2, words.GameText(affectionLabels[kGoodEndingLevel - 1].text));
     }
-    const std::vector<std::string> lines = {
-        words("町のあかりをはなれて、ふたりで星を見に来た夜。"),
-        words("日の出まで、あと二分。"),
-        words("日がのぼる前に、彼女のところまで歩いていこう。"),
-        words("夜のあいだに六回、ふたりの会話があります。"),
-        words("彼女の気持ちは、画面の右下のことばでわかります。"),
-        goal,
-    };
     for (size_t i = 0; i < lines.size(); ++i) {
         PaintShadowedText(page, text, lines[i], FittedSize(text, lines[i], 20, 536), 66,
                           106 + static_cast<int>(i) * 31, kPageText);
@@ -167,7 +164,7 @@ Canvas PaintStoryPage(TextPainter& text, const PageWords& words) {
         PaintSoftDot(page, 160 + dot * 10, 350, 1.0f, Rgb(255, 230, 170), 0.9f);
     }
 
-    PaintShadowedText(page, text, words("彼女の気持ち"), 16, 330, 300, Rgb(200, 204, 230));
+    PaintShadowedText(page, text, words(kMoodsHeading), 16, 330, 300, Rgb(200, 204, 230));
     // Two columns of three, the lowest label that wins her heart framed.
     auto labelX = [](int i) { return 336 + (i / 3) * 130; };
     auto labelY = [](int i) { return 324 + (i % 3) * 24; };
@@ -183,38 +180,28 @@ Canvas PaintStoryPage(TextPainter& text, const PageWords& words) {
     PaintRoundedFrame(page, labelX(good) - 6, labelY(good) - 4,
                       labelX(good) + std::max(102, goodWidth + 8), labelY(good) + 20, 6, 1.2f,
                       Rgb(120, 255, 140, 0.8f));
-    PaintPrompt(page, text, words("Enterキーで次へ"), 414);
+    PaintPrompt(page, text, words(kNextPagePrompt), 414);
     return page;
 }
 
 Canvas PaintControlsPage(TextPainter& text, const PageWords& words) {
-    Canvas page = PaintPageBackground(text, words("あそびかた"), "2 / 2");
-    struct Row {
-        std::vector<std::string> keys;
-        const char* meaning;
-    };
-    const Row rows[] = {
-        {{"←", "→"}, "歩く"},
-        {{"↑", "↓", "←", "→"}, "返事をえらぶ（会話のとき）"},
-        {{"Enter"}, "決定・次のページへ"},
-        {{"Esc"}, "ゲームをやめる"},
-    };
-    for (int i = 0; i < 4; ++i) {
+    Canvas page = PaintPageBackground(text, words(kControlsHeading), "2 / 2");
+    for (int i = 0; i < kKeyRowCount; ++i) {
+        const KeyRow& row = kKeyRows[i];
         int y = 110 + i * 46;
-        PaintKeyRow(page, text, rows[i].keys, 80, y);
-        const std::string meaning = words(rows[i].meaning);
+        PaintKeyRow(page, text, std::vector<std::string>(row.keys, row.keys + row.keyCount), 80, y);
+        const std::string meaning = words(row.meaning);
         PaintShadowedText(page, text, meaning, FittedSize(text, meaning, 20, 330), 270, y + 4,
                           kPageText);
     }
     PaintLine(page, 120, 300, 520, 300, 1.0f, Rgb(214, 190, 130), 0.0f, 0.0f);
     int hintY = 312;
-    for (const char* hint : {"ヒント：彼女からはなれて歩くと、がっかりされます。",
-                             "ヒント：遠くへ行きすぎると、夜はそこでおしまい。"}) {
+    for (const char* hint : kHints) {
         const std::string shown = words(hint);
         PaintShadowedText(page, text, shown, FittedSize(text, shown, 18, 536), 70, hintY,
                           kHintText);
         hintY += 32;
     }
-    PaintPrompt(page, text, words("Enterキーでスタート"), 414);
+    PaintPrompt(page, text, words(kStartPrompt), 414);
     return page;
 }

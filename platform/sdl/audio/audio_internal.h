@@ -11,3 +11,7 @@ void FreeSilentReleasedClips();
 void ContinueSoundDecoding();
 void ReleaseAllSoundClips();
 void ReleaseAllMusicTracks();
+// Lowers the music while narration speaks, or brings it back (music_under_speech.cpp).
+void LowerMusic(bool lower);
+// The volume a clip's channel plays at: a loop is music, lowered with it.
+int ClipVolume(bool looping);

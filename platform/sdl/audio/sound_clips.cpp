@@ -150,6 +150,7 @@ int PlaySoundClip(int sound, int playType, int fromStart) {
     }
     const bool loop = playType == kPlayLoop;
     clip->looping[slot] = loop;
+    Mix_Volume(channel, ClipVolume(loop));
     // Playing on a given channel replaces whatever sounds there: a restart from the top.
     if (Mix_PlayChannel(channel, clip->chunk, loop ? -1 : 0) != channel) {
         return -1;

@@ -76,6 +76,15 @@ const char* ShownTranslation(const char* text) {
     return TranslatedText(shownLanguage, text);
 }
 
+const std::string& ShownLanguage() {
+    return shownLanguage;
+}
+
+std::string SaidText(const char* text) {
+    const char* translated = SpokenTranslation(shownLanguage, text);
+    return translated != nullptr ? std::string(translated) : Cp932ToUtf8(text);
+}
+
 std::string ShownPicturePath(const char* path) {
     if (shownLanguage != kOriginalLanguage && path != nullptr) {
         const std::string own = Cp932ToUtf8(LanguagePicturePath(shownLanguage, path).c_str());

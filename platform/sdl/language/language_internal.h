@@ -16,6 +16,10 @@ bool LanguageNewlyChosen();
 std::string ShownText(const char* text);
 // The translation alone, UTF-8; null where the text is shown as it is.
 const char* ShownTranslation(const char* text);
+// The language shown, as the catalogs name it ("ja", "en").
+const std::string& ShownLanguage();
+// The text as narration says it, UTF-8: its words to be said, its translation, or itself.
+std::string SaidText(const char* text);
 // The picture's own copy in the language shown where something has its name, else the
 // path; UTF-8. The name is not opened here: its load does that, through the checks.
 std::string ShownPicturePath(const char* path);

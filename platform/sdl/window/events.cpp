@@ -4,6 +4,7 @@
 #include "platform/sdl/pacing/frame_pacing.h"
 #include "platform/sdl/pictures/repeated_drawing.h"
 #include "platform/sdl/screen.h"
+#include "platform/sdl/speech/speech_internal.h"
 #include "platform/sdl/window/window_internal.h"
 #include "platform/window.h"
 
@@ -55,7 +56,8 @@ void HandleEvent(const SDL_Event& event) {
             break;
         case SDL_KEYDOWN:
             // The full-screen keys belong to the window: Alt+Enter must not also read as Enter.
-            if (!event.key.repeat && !HandleFullscreenKey(event.key.keysym)) {
+            if (!event.key.repeat && !HandleFullscreenKey(event.key.keysym) &&
+                !HandleNarrationKey(event.key.keysym)) {
                 SetKeyHeld(event.key.keysym.scancode, true);
             }
             break;

@@ -4,6 +4,7 @@
 #include "platform/sdl/pacing/frame_pacing.h"
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/screen.h"
+#include "platform/sdl/speech/speech_internal.h"
 #include "platform/sdl/window/window_internal.h"
 #include "platform/window.h"
 
@@ -52,6 +53,7 @@ int PresentScreen() {
         }
         ReportFirstPresent();
     }
+    HandOverSpokenLine();
     WaitAfterPresent();
     SDL_SetRenderTarget(renderer, gScreen.backScreen);
     FreeSilentReleasedClips();

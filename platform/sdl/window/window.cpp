@@ -13,6 +13,7 @@
 #include "platform/sdl/pacing/frame_pacing.h"
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/screen.h"
+#include "platform/sdl/speech/speech_internal.h"
 #include "platform/sdl/start_settings_internal.h"
 #include "platform/sdl/text/text_internal.h"
 #include "platform/sdl/window/window_internal.h"
@@ -94,6 +95,7 @@ bool CreateScreen(const StartSettings& settings) {
     // The back screen keeps the game's size; only the window takes the remembered one.
     const RememberedWindow remembered = RecallWindow(requestedWidth, requestedHeight);
     ChooseShownLanguage(settings.language, remembered.language);
+    ChooseNarration(settings.narration, remembered.narration);
     int width = remembered.width;
     int height = remembered.height;
     ChooseWindowSize(width, height);
@@ -156,7 +158,7 @@ int InitializePlatform() {
     ChooseFramePacing();
     StartWatchingWindow();
     // Kept at once: the choice holds for the next run even if this one ends badly.
-    if (LanguageNewlyChosen()) {
+    if (LanguageNewlyChosen() || NarrationNewlyChosen()) {
         SaveWindowNow();
     }
     return 0;
@@ -187,6 +189,7 @@ int ShutdownPlatform() {
     IMG_Quit();
     CloseGamepads();
     SaveWindowNow();
+    StopNarration();
     DestroyScreen();
     ForgetHeldKeys();
     ResetBlendMode();

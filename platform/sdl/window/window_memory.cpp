@@ -7,6 +7,7 @@
 
 #include "platform/remembered_window.h"
 #include "platform/sdl/language/language_internal.h"
+#include "platform/sdl/speech/speech_internal.h"
 #include "platform/sdl/window/window_internal.h"
 #include "platform/system/messages.h"
 #include "platform/system/settings_files.h"
@@ -38,11 +39,14 @@ RememberedWindow WindowNow() {
     window.fullscreen = InFullscreen();
     GetWindowedSize(window.width, window.height);
     window.language = LanguageToRemember();
+    window.narration = NarrationToRemember();
     return window;
 }
 
 bool SameWindow(const RememberedWindow& a, const RememberedWindow& b) {
-    return a.width == b.width && a.height == b.height && a.fullscreen == b.fullscreen;
+    // The narration switch is the one setting the player may change from within the game.
+    return a.width == b.width && a.height == b.height && a.fullscreen == b.fullscreen &&
+           a.narration == b.narration;
 }
 
 // The one save that may be under way; the game's thread looks at it only once `done`.
