@@ -119,6 +119,9 @@ void PassLineToService(const std::vector<std::string>& utf8Pieces, const std::st
     }
 }
 
+// The desktop's switch is the V key alone.
+void ShowNarrationTurned(bool) {}
+
 ServiceLineState ServiceLineProgress() {
     return SpeakingThreadProgress();
 }

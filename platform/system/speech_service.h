@@ -14,6 +14,10 @@ void StartSpeechService();
 void PassLineToService(const std::vector<std::string>& utf8Pieces, const std::string& language,
                        bool spoken);
 
+// Narration was turned on or off, by the player or as the game starts: where the system
+// shows a switch of its own (a page's), it shows it so; elsewhere nothing.
+void ShowNarrationTurned(bool on);
+
 enum class ServiceLineState { kUnknown, kSpeaking, kDone };
 // Whether the line passed last is still being said, where the service tells.
 ServiceLineState ServiceLineProgress();

@@ -12,6 +12,11 @@ EM_JS(void, PassLineToPage, (const char* line, const char* language, int spoken)
         Module["hoshimiSay"](UTF8ToString(line), UTF8ToString(language), spoken != 0);
     }
 });
+EM_JS(void, ShowNarrationOnPage, (int on), {
+    if (typeof Module["hoshimiNarrationTurned"] == "function") {
+        Module["hoshimiNarrationTurned"](on != 0);
+    }
+});
 // 1 while the page's voice speaks, 0 once it is silent, -1 where the page cannot tell.
 EM_JS(int, PageIsSpeaking, (), {
     if (typeof Module["hoshimiSpeaking"] == "function") {
@@ -31,6 +36,10 @@ void PassLineToService(const std::vector<std::string>& utf8Pieces, const std::st
         line += (line.empty() ? "" : "\n") + piece;
     }
     PassLineToPage(line.c_str(), language.c_str(), spoken ? 1 : 0);
+}
+
+void ShowNarrationTurned(bool on) {
+    ShowNarrationOnPage(on ? 1 : 0);
 }
 
 ServiceLineState ServiceLineProgress() {

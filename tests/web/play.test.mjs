@@ -5,9 +5,10 @@ import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
 import {
-  framesShown, inPage, listenToSound, openGame, recentSound, takeShot, until,
+  framesShown, inPage, listenToSound, openGame, recentSound, until,
   waitForScreen,
 } from "./lib/game_page.mjs";
+import { playGoodNight } from "./lib/good_night.mjs";
 import { servePageInBrowser } from "./lib/page_under_test.mjs";
 
 
@@ -23,18 +24,6 @@ async function nightFigures(page) {
       girl: tools.changed(shot, background, [265, 325, 32, 32], 0.12),
       label: tools.white(shot, [500, 450, 140, 24]) - tools.white(background, [500, 450, 140, 24]),
     };`);
-}
-
-// A conversation's lines are white at (175, 400), over the dark ground.
-async function conversationShowing(page) {
-  await takeShot(page);
-  return (await inPage(page, "return tools.white(shot, [175, 400, 465, 40]);")) > 30;
-}
-
-async function sitThroughConversation(page, number, whenBegun = async () => {}) {
-  await until(() => conversationShowing(page), 60, `conversation ${number} did not begin`);
-  await whenBegun();
-  await until(async () => !(await conversationShowing(page)), 60, `conversation ${number} did not end`);
 }
 
 describe("a night in the browser", { timeout: 300_000 }, () => {
@@ -122,22 +111,9 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
     assert.ok(figures.label > 40, `no affection label at (500, 450): ${figures.label}`);
   });
 
-  // As tests/e2e/night_test.sh plays it: Enter confirms every reply at once; Left walks him
-  // to her and alone picks the second reply; Up, which wins over Left, the first and third.
-  // Enter goes once the third conversation is under way, as she meets him soon after it:
-  // held on into the ending, it would pass the ending by.
   test("a good night ends in \"Congratulations!\" with its music", async () => {
     const { page } = game;
-    await page.keyboard.down("ArrowLeft");
-    await page.keyboard.down("ArrowUp");
-    await sitThroughConversation(page, 1);
-    await page.keyboard.up("ArrowUp");
-    await sitThroughConversation(page, 2);
-    await page.keyboard.down("ArrowUp");
-    await sitThroughConversation(page, 3, () => page.keyboard.up("Enter"));
-    await page.keyboard.up("ArrowUp");
-    await waitForScreen(page, "good", 30);
-    await page.keyboard.up("ArrowLeft");
+    await playGoodNight(page);
     const white = await inPage(page, `
       const ending = await tools.picture("Graph/Congrats/goodend.png");
       return tools.white(shot, [200, 400, 240, 24]) - tools.white(ending, [200, 400, 240, 24]);`);

@@ -59,6 +59,7 @@ void PassLine(std::vector<std::string>& pieces, int milliseconds, bool spoken) {
 
 void TurnNarration(bool on) {
     narrationOn = on;
+    ShowNarrationTurned(on);
     if (on) {
         StartSpeechService();
     }

@@ -4,6 +4,7 @@
 import { fail, showProgress, stopWatchingDownload } from "./download_and_errors.js";
 import { chooseGameLanguage, say } from "./language.js";
 import { fitPicture } from "./layout.js";
+import { narrationForGame, startingNarration } from "./narration.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
 import { watchSound } from "./sound.js";
@@ -29,6 +30,7 @@ function startGame() {
   canvas.focus();
   watchSound();
   chooseGameLanguage(game);
+  game.ccall("hoshimi_choose_narration", "number", ["number"], [startingNarration()]);
   fitPicture();
   let result;
   try {
@@ -51,11 +53,12 @@ export function loadGame(gameScript) {
     printErr: (text) => console.warn(text),
     hoshimiShowLine: showLine,
     setStatus: showProgress,
+    ...narrationForGame(),
     // Query parameters become the game's environment, as SDL's variables and
     // HOSHIMI_REPORT_FIRST_FRAME are on the desktop: ?SDL_RENDER_DRIVER=opengles2
     preRun: [() => {
       for (const [name, value] of new URLSearchParams(location.search)) {
-        if (name !== "lang") {
+        if (name !== "lang" && name !== "narration") {
           ENV[name] = value;
         }
       }

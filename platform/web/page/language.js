@@ -33,12 +33,16 @@ export function say(text) {
 }
 
 // Every element marked data-line holds a line of the page: its Japanese text, kept in the
-// attribute the first time it is shown.
+// attribute the first time it is shown. One marked data-label has its accessible name so.
 function showLanguage() {
   document.documentElement.lang = language;
   for (const element of document.querySelectorAll("[data-line]")) {
     element.dataset.line ||= element.textContent;
     element.textContent = say(element.dataset.line);
+  }
+  for (const element of document.querySelectorAll("[data-label]")) {
+    element.dataset.label ||= element.getAttribute("aria-label");
+    element.setAttribute("aria-label", say(element.dataset.label));
   }
   languageSelect.replaceChildren(...kShownLanguages.map((code) => {
     let name = code;

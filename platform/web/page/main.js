@@ -7,6 +7,7 @@ import { loadGame } from "./game.js";
 import { offerLanguages } from "./language.js";
 import { giveKeysToGame } from "./keys_to_game.js";
 import { fitPageToScreen } from "./layout.js";
+import { offerNarration } from "./narration.js";
 import { offerAgain } from "./panel.js";
 import { unlockSoundOnGesture } from "./sound.js";
 import { pressKeysByTouch } from "./touch_pad.js";
@@ -15,6 +16,7 @@ const built = document.getElementById("game-script").content.querySelector("scri
 const gameScript = new URL(built.getAttribute("src"), location.href).href;
 
 offerLanguages();
+offerNarration();
 catchFailures(gameScript);
 unlockSoundOnGesture();
 fitPageToScreen();
