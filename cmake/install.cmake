@@ -1,8 +1,8 @@
 # `cmake --install` lays the game out the XDG way: a launcher on the PATH, the binary
 # in libexec, its data in share/hoshimi, plus a desktop entry, icons, AppStream metadata
-# and a manual page. The Debian package puts the launcher and the data in Debian's games
-# folders: -DCMAKE_INSTALL_BINDIR=games -DHOSHIMI_INSTALL_DATA=share/games/hoshimi
-# (scripts/package-deb).
+# and a manual page, in English and in Japanese. The Debian package puts the launcher and
+# the data in Debian's games folders: -DCMAKE_INSTALL_BINDIR=games
+# -DHOSHIMI_INSTALL_DATA=share/games/hoshimi (scripts/package-deb).
 include(GNUInstallDirs)
 
 set(HOSHIMI_INSTALL_LIBEXEC ${CMAKE_INSTALL_LIBEXECDIR}/hoshimi CACHE STRING
@@ -28,6 +28,8 @@ configure_file(${PROJECT_SOURCE_DIR}/packaging/hoshimi.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/packaging/${HOSHIMI_APPSTREAM_ID}.metainfo.xml @ONLY)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/hoshimi.6.in
                ${CMAKE_BINARY_DIR}/packaging/hoshimi.6 @ONLY)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/hoshimi.ja.6.in
+               ${CMAKE_BINARY_DIR}/packaging/ja/hoshimi.6 @ONLY)
 
 if(TARGET hoshimi)
   install(TARGETS hoshimi RUNTIME DESTINATION ${HOSHIMI_INSTALL_LIBEXEC})
@@ -38,6 +40,9 @@ install(FILES ${CMAKE_BINARY_DIR}/packaging/hoshimi.desktop
 install(FILES ${CMAKE_BINARY_DIR}/packaging/${HOSHIMI_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_BINARY_DIR}/packaging/hoshimi.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# man picks the page of the reader's language from its folder.
+install(FILES ${CMAKE_BINARY_DIR}/packaging/ja/hoshimi.6
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man6)
 
 if(TARGET hoshimi_assets)
   install(DIRECTORY ${HOSHIMI_DATA_DIR}/ DESTINATION ${HOSHIMI_INSTALL_DATA}

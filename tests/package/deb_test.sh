@@ -36,7 +36,8 @@ step_debian_package() (
         usr/share/applications/hoshimi.desktop \
         usr/share/icons/hicolor/256x256/apps/hoshimi.png \
         usr/share/icons/hicolor/64x64/apps/hoshimi.png \
-        usr/share/man/man6/hoshimi.6.gz usr/share/doc/hoshimi/copyright; do
+        usr/share/man/man6/hoshimi.6.gz usr/share/man/ja/man6/hoshimi.6.gz \
+        usr/share/doc/hoshimi/copyright; do
         [ -e "$scratch/root/$path" ] || deb_test_fail "the package lacks /$path"
     done
     local metainfo
