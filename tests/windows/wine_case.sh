@@ -192,7 +192,8 @@ narration)
     else
         note "SAPI under Wine took every line"
     fi
-    remembered=$(ls -d "$WINEPREFIX"/drive_c/users/*/AppData/Local | head -n1)/hoshimi/window
+    remembered=$(find "$WINEPREFIX"/drive_c/users -path '*/AppData/Local/hoshimi/window' | head -n1)
+    [ -n "$remembered" ] || fail "the settings file was not written"
     grep -qx 'narration=off' "$remembered" || fail "V was not remembered: $(cat "$remembered")"
     ;;
 shortread)
