@@ -7,7 +7,7 @@ import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
 import { dirname, join, posix } from "node:path";
 import { fileURLToPath } from "node:url";
 import { test } from "node:test";
-import { gzipSync } from "node:zlib";
+import { brotliDecompressSync, gunzipSync, gzipSync } from "node:zlib";
 
 const pageFolder = process.env.HOSHIMI_WEB_PAGE;
 const buildFolder = process.env.HOSHIMI_WEB_BUILD;
@@ -27,14 +27,37 @@ function filesUnder(folder) {
     .filter((path) => statSync(path).isFile());
 }
 
+const isCompressedCopy = (path) => /\.(gz|br)$/.test(path);
+
 test("the page's folder stays under its size limits", () => {
-  const total = filesUnder(pageFolder).reduce((sum, path) => sum + statSync(path).size, 0);
+  // A host serves either a file or one of its compressed copies, never both.
+  const total = filesUnder(pageFolder).filter((path) => !isCompressedCopy(path))
+    .reduce((sum, path) => sum + statSync(path).size, 0);
   assert.ok(total <= kFolderLimit, `the folder holds ${total} bytes, over ${kFolderLimit}`);
   const compressed = ["hoshimi.wasm", "hoshimi.js", "hoshimi.data"]
     .map((name) => gzipSync(readFileSync(join(pageFolder, name)), { level: 9 }).length)
     .reduce((sum, size) => sum + size, 0);
   assert.ok(compressed <= kCompressedLimit,
     `.wasm, .js and .data come to ${compressed} bytes gzipped, over ${kCompressedLimit}`);
+});
+
+// A host that serves the copies hands them out for the files themselves: each must hold
+// its file's very bytes, in fewer of them.
+test("the page, its modules, script, wasm and data have gzip and Brotli copies", () => {
+  const served = filesUnder(pageFolder).filter((path) => /\.(html|js|wasm|data)$/.test(path) &&
+    !path.includes(`${join(pageFolder, "licenses")}/`));
+  for (const name of ["index.html", "page/main.js", "hoshimi.js", "hoshimi.wasm", "hoshimi.data"]) {
+    assert.ok(served.includes(join(pageFolder, name)), `the folder lacks ${name}`);
+  }
+  for (const path of served) {
+    const bytes = readFileSync(path);
+    for (const [suffix, decompress] of [[".gz", gunzipSync], [".br", brotliDecompressSync]]) {
+      assert.ok(existsSync(path + suffix), `${path} has no ${suffix} copy`);
+      const copy = readFileSync(path + suffix);
+      assert.ok(decompress(copy).equals(bytes), `${path}${suffix} does not hold ${path}`);
+      assert.ok(copy.length < bytes.length, `${path}${suffix} is no smaller than ${path}`);
+    }
+  }
 });
 
 // index.html names its entry module, and each module the ones it imports; a host serves
