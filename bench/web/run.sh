@@ -14,7 +14,7 @@ bash scripts/package web >/dev/null
 version=$(hoshimi_version)
 page="dist/hoshimi-$version-web"
 echo "bench-web: the page's folder (limits: 5000000 bytes; 4000000 gzipped for .wasm, .js, .data)"
-folder_bytes=$(find "$page" -type f -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
+folder_bytes=$(find "$page" -type f -not -name '*.gz' -not -name '*.br' -printf '%s\n' | awk '{ sum += $1 } END { print sum }')
 gzip_bytes=$(for file in hoshimi.wasm hoshimi.js hoshimi.data; do gzip -9 -c "$page/$file" | wc -c; done |
   awk '{ sum += $1 } END { print sum }')
 echo "  folder $folder_bytes bytes; .wasm + .js + .data $gzip_bytes bytes gzipped"
