@@ -14,11 +14,13 @@ const buildFolder = process.env.HOSHIMI_WEB_BUILD;
 assert.ok(pageFolder && buildFolder, "HOSHIMI_WEB_PAGE and HOSHIMI_WEB_BUILD must name folders");
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 
-// Most people open the game from a link on a phone, often over a mobile network, and the
-// first frame waits for the whole download. The limits keep it to a few seconds there:
-// the game's code, data and font together, as a host serves them compressed, and the
-// folder as a whole. They are limits, not targets: a bigger page needs a reason.
+// Most people open the game from a link on a phone, often over a mobile network. The
+// title's first frame waits for the game's code and the title's files (hoshimi.data); the
+// night's files (night.data) come while the title shows. The limits keep the first part to
+// a few seconds there, as a host serves it compressed, and the whole page and folder near
+// what they are. They are limits, not targets: a bigger page needs a reason.
 const kFolderLimit = 5_000_000;
+const kBeforeTitleLimit = 2_000_000;
 const kCompressedLimit = 4_000_000;
 
 function filesUnder(folder) {
@@ -34,11 +36,40 @@ test("the page's folder stays under its size limits", () => {
   const total = filesUnder(pageFolder).filter((path) => !isCompressedCopy(path))
     .reduce((sum, path) => sum + statSync(path).size, 0);
   assert.ok(total <= kFolderLimit, `the folder holds ${total} bytes, over ${kFolderLimit}`);
-  const compressed = ["hoshimi.wasm", "hoshimi.js", "hoshimi.data"]
+  const gzipped = (names) => names
     .map((name) => gzipSync(readFileSync(join(pageFolder, name)), { level: 9 }).length)
     .reduce((sum, size) => sum + size, 0);
+  const beforeTitle = gzipped(["hoshimi.wasm", "hoshimi.js", "hoshimi.data"]);
+  assert.ok(beforeTitle <= kBeforeTitleLimit,
+    `.wasm, .js and .data come to ${beforeTitle} bytes gzipped, over ${kBeforeTitleLimit}`);
+  const compressed = beforeTitle + gzipped(["night.data", "night.json"]);
   assert.ok(compressed <= kCompressedLimit,
-    `.wasm, .js and .data come to ${compressed} bytes gzipped, over ${kCompressedLimit}`);
+    `the page's downloads come to ${compressed} bytes gzipped, over ${kCompressedLimit}`);
+});
+
+// Each file of the game's data comes in one of the two downloads: the title's with the
+// game, or night.data at the place night.json gives; the desktop's icons in neither.
+test("the data is split between the title's download and the night's, each file once", () => {
+  const dataFolder = process.env.HOSHIMI_DATA;
+  assert.ok(dataFolder, "HOSHIMI_DATA must name the native build's data folder");
+  const relative = (folder) => filesUnder(folder).map((path) => path.slice(folder.length).replaceAll("\\", "/"));
+  const data = relative(dataFolder).filter((path) => !/^\/hoshimi[^/]*\.png$/.test(path));
+  const title = relative(join(buildFolder, "page-data", "title"));
+  const index = JSON.parse(readFileSync(join(pageFolder, "night.json"), "utf8"));
+  const night = readFileSync(join(pageFolder, "night.data"));
+  assert.equal(night.length, index.size);
+  let offset = 0;
+  for (const file of index.files) {
+    assert.equal(file.start, offset, `${file.path} does not follow the file before it`);
+    assert.ok(night.subarray(file.start, file.end).equals(readFileSync(join(dataFolder, file.path))),
+      `night.data does not hold ${file.path} where night.json says`);
+    offset = file.end;
+  }
+  assert.equal(offset, index.size);
+  const paths = index.files.map((file) => file.path);
+  assert.deepEqual([...title, ...paths].sort(), [...data].sort());
+  assert.ok(title.includes("/Graph/Title/タイトル仮がめん.png"), "the title picture comes with the night");
+  assert.ok(paths.includes("/Graph/Back.png"), "the night's sky comes with the title");
 });
 
 // A host that serves the copies hands them out for the files themselves: each must hold

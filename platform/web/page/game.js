@@ -5,6 +5,7 @@ import { fail, showProgress, stopWatchingDownload } from "./download_and_errors.
 import { chooseGameLanguage, say } from "./language.js";
 import { fitPicture } from "./layout.js";
 import { narrationForGame, startingNarration } from "./narration.js";
+import { fetchNightFiles } from "./night_files.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
 import { watchSound } from "./sound.js";
@@ -42,6 +43,8 @@ function startGame() {
     return;
   }
   Promise.resolve(result).then(ended, (error) => fail(String(error)));
+  // The title plays while the rest comes.
+  fetchNightFiles(game);
 }
 
 // The Module object exists before hoshimi.js runs, which reads it; `gameScript` is
@@ -53,6 +56,8 @@ export function loadGame(gameScript) {
     printErr: (text) => console.warn(text),
     hoshimiShowLine: showLine,
     setStatus: showProgress,
+    // Until page/night_files.js has written them all into the file system.
+    hoshimiNightFilesPercent: 0,
     ...narrationForGame(),
     // Query parameters become the game's environment, as SDL's variables and
     // HOSHIMI_REPORT_FIRST_FRAME are on the desktop: ?SDL_RENDER_DRIVER=opengles2
