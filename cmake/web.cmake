@@ -3,6 +3,7 @@
 # with its modules in page/ (platform/web/page), hoshimi.js, hoshimi.wasm and hoshimi.data,
 # the game's data and its font packed in the last. The pictures and sounds come from a
 # native build (HOSHIMI_HOST_DATA_DIR): the generator runs on the build machine only.
+# The page carries them from page-data/, a copy whose sounds are encoded again smaller.
 
 if(NOT HOSHIMI_DEPS_PREFIX)
   message(FATAL_ERROR "hoshimi for the browser needs HOSHIMI_DEPS_PREFIX, the folder "
@@ -102,7 +103,18 @@ function(hoshimi_web_page)
       COMMENT "Carrying the whole font")
   endif()
   add_custom_target(hoshimi_page_font DEPENDS ${font})
-  add_dependencies(hoshimi hoshimi_page_font hoshimi_page_modules)
+  # Made again whenever the native build writes its data again.
+  set(data ${CMAKE_BINARY_DIR}/page-data)
+  set(data_stamp ${CMAKE_BINARY_DIR}/page-data.stamp)
+  file(GLOB_RECURSE host_data CONFIGURE_DEPENDS ${HOSHIMI_HOST_DATA_DIR}/*)
+  find_program(SOX sox REQUIRED)
+  add_custom_command(OUTPUT ${data_stamp}
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/web-data ${HOSHIMI_HOST_DATA_DIR} ${data} ${SOX}
+    COMMAND ${CMAKE_COMMAND} -E touch ${data_stamp}
+    DEPENDS ${host_data} ${PROJECT_SOURCE_DIR}/cmake/web-data
+    COMMENT "Encoding the music and sounds smaller for the page")
+  add_custom_target(hoshimi_page_data DEPENDS ${data_stamp})
+  add_dependencies(hoshimi hoshimi_page_font hoshimi_page_data hoshimi_page_modules)
   target_link_options(hoshimi PRIVATE
     # The frame loop stays a blocking loop; presenting and waiting hand control to the
     # browser and come back.
@@ -126,11 +138,12 @@ function(hoshimi_web_page)
     # Emscripten's HTML minifier fails on optimised builds; the page is small anyway.
     -sMINIFY_HTML=0
     # SHELL: keeps each option beside its value, which CMake would otherwise fold away.
-    "SHELL:--preload-file ${HOSHIMI_HOST_DATA_DIR}@/"
+    "SHELL:--preload-file ${data}@/"
     # The desktop's icons, which a page does not show.
-    "SHELL:--exclude-file ${HOSHIMI_HOST_DATA_DIR}/hoshimi*.png"
+    "SHELL:--exclude-file ${data}/hoshimi*.png"
     "SHELL:--preload-file ${font}@${HOSHIMI_WEB_FONT_FILE}")
-  set_target_properties(hoshimi PROPERTIES SUFFIX .html LINK_DEPENDS "${shell};${font}")
+  set_target_properties(hoshimi PROPERTIES SUFFIX .html
+                        LINK_DEPENDS "${shell};${font};${data_stamp}")
   if(TARGET game_tests)
     hoshimi_web_node_program(game_tests)
   endif()

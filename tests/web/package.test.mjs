@@ -70,6 +70,13 @@ test("every library the page links has its licence in licenses/", () => {
   assert.match(readFileSync(join(pageFolder, "index.html"), "utf8"), /href="licenses\/index\.html"/);
 });
 
+// The music and sounds encoded for the page (cmake/web-data), not the desktop's.
+test("the page carries its own encoding of the music", () => {
+  const music = readFileSync(join(buildFolder, "page-data", "Music", "title_m.ogg"));
+  assert.ok(readFileSync(join(pageFolder, "hoshimi.data")).includes(music),
+    "hoshimi.data does not hold the title music of page-data/");
+});
+
 test("the page carries the cut-down font, and it draws every text of the game", () => {
   const font = readFileSync(join(buildFolder, "font", "hoshimi-gothic.ttf"));
   assert.ok(font.length < 200_000, `the font is ${font.length} bytes: not cut down`);
