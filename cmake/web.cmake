@@ -4,7 +4,8 @@
 # the title's files and the font packed in the last; and night.data with its index
 # night.json, the rest of the game's data, fetched by the page later. The pictures and
 # sounds come from a native build (HOSHIMI_HOST_DATA_DIR): the generator runs on the build
-# machine only.
+# machine only. The page carries them from page-data/encoded, a copy whose sounds are
+# encoded again smaller.
 
 if(NOT HOSHIMI_DEPS_PREFIX)
   message(FATAL_ERROR "hoshimi for the browser needs HOSHIMI_DEPS_PREFIX, the folder "
@@ -104,18 +105,28 @@ function(hoshimi_web_page)
       COMMENT "Carrying the whole font")
   endif()
   add_custom_target(hoshimi_page_font DEPENDS ${font})
-  # Two downloads: the title's files come with the game (hoshimi.data), the night's and the
-  # endings' after it, in night.data, which the page fetches while the title shows.
+  # Made again whenever the native build writes its data again: first a copy with its
+  # sounds encoded again smaller, then split in two downloads. The title's files come with
+  # the game (hoshimi.data); the night's and the endings' after it, in night.data, which
+  # the page fetches while the title shows.
+  set(encoded_data ${CMAKE_BINARY_DIR}/page-data/encoded)
+  set(encoded_data_stamp ${CMAKE_BINARY_DIR}/page-data/encoded.stamp)
   set(title_data ${CMAKE_BINARY_DIR}/page-data/title)
   set(title_data_stamp ${CMAKE_BINARY_DIR}/page-data/title.stamp)
-  file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${HOSHIMI_HOST_DATA_DIR}/*)
+  file(GLOB_RECURSE host_data CONFIGURE_DEPENDS ${HOSHIMI_HOST_DATA_DIR}/*)
+  find_program(SOX sox REQUIRED)
+  add_custom_command(OUTPUT ${encoded_data_stamp}
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/web-data ${HOSHIMI_HOST_DATA_DIR} ${encoded_data} ${SOX}
+    COMMAND ${CMAKE_COMMAND} -E touch ${encoded_data_stamp}
+    DEPENDS ${host_data} ${PROJECT_SOURCE_DIR}/cmake/web-data
+    COMMENT "Encoding the music and sounds smaller for the page")
   add_custom_command(OUTPUT ${title_data_stamp} ${CMAKE_BINARY_DIR}/night.data
                             ${CMAKE_BINARY_DIR}/night.json
     # Run by its own first line, as cmake/catalogs-to-cpp is: any python3 serves.
-    COMMAND ${PROJECT_SOURCE_DIR}/cmake/split-page-data ${HOSHIMI_HOST_DATA_DIR} ${title_data}
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/split-page-data ${encoded_data} ${title_data}
             ${CMAKE_BINARY_DIR}/night.data ${CMAKE_BINARY_DIR}/night.json
     COMMAND ${CMAKE_COMMAND} -E touch ${title_data_stamp}
-    DEPENDS ${data_files} ${PROJECT_SOURCE_DIR}/cmake/split-page-data
+    DEPENDS ${encoded_data_stamp} ${PROJECT_SOURCE_DIR}/cmake/split-page-data
     COMMENT "Splitting the data into the title's download and the night's"
     VERBATIM)
   add_custom_target(hoshimi_page_data DEPENDS ${title_data_stamp})

@@ -50,8 +50,7 @@ test("the page's folder stays under its size limits", () => {
 // Each file of the game's data comes in one of the two downloads: the title's with the
 // game, or night.data at the place night.json gives; the desktop's icons in neither.
 test("the data is split between the title's download and the night's, each file once", () => {
-  const dataFolder = process.env.HOSHIMI_DATA;
-  assert.ok(dataFolder, "HOSHIMI_DATA must name the native build's data folder");
+  const dataFolder = join(buildFolder, "page-data", "encoded");
   const relative = (folder) => filesUnder(folder).map((path) => path.slice(folder.length).replaceAll("\\", "/"));
   const data = relative(dataFolder).filter((path) => !/^\/hoshimi[^/]*\.png$/.test(path));
   const title = relative(join(buildFolder, "page-data", "title"));
@@ -122,6 +121,13 @@ test("every library the page links has its licence in licenses/", () => {
     assert.ok(index.includes(`href="${name}"`), `the licences' list does not link ${name}`);
   }
   assert.match(readFileSync(join(pageFolder, "index.html"), "utf8"), /href="licenses\/index\.html"/);
+});
+
+// The music and sounds encoded for the page (cmake/web-data), not the desktop's.
+test("the page carries its own encoding of the music", () => {
+  const music = readFileSync(join(buildFolder, "page-data", "encoded", "Music", "title_m.ogg"));
+  assert.ok(readFileSync(join(pageFolder, "hoshimi.data")).includes(music),
+    "hoshimi.data does not hold the title music of page-data/encoded/");
 });
 
 test("the page carries the cut-down font, and it draws every text of the game", () => {
