@@ -1,8 +1,8 @@
 # Building for the browser with Emscripten (emcmake cmake ...), from the libraries that
 # scripts/deps/web builds into HOSHIMI_DEPS_PREFIX. The result is a page: hoshimi.html
 # with its modules in page/ (platform/web/page), hoshimi.js, hoshimi.wasm and hoshimi.data,
-# the title's files and the font packed in the last; and night.data with its index
-# night.json, the rest of the game's data, fetched by the page later. The pictures and
+# the title's files and the font packed in the last; and packs/, the title's pictures of
+# each language and the rest of the game's data, which the page fetches itself. The pictures and
 # sounds come from a native build (HOSHIMI_HOST_DATA_DIR): the generator runs on the build
 # machine only. The page carries them from page-data/encoded, a copy whose sounds are
 # encoded again smaller.
@@ -106,8 +106,9 @@ function(hoshimi_web_page)
   endif()
   add_custom_target(hoshimi_page_font DEPENDS ${font})
   # Made again whenever the native build writes its data again: first a copy with its
-  # sounds encoded again smaller, then split in two downloads. The title's files come with
-  # the game (hoshimi.data); the night's and the endings' after it, in night.data, which
+  # sounds encoded again smaller, then split. What the title needs in every language comes
+  # with the game (hoshimi.data), its pictures of the player's language beside it (the pack
+  # title-<language>), and the night's and the endings' after it (the pack night), which
   # the page fetches while the title shows.
   set(encoded_data ${CMAKE_BINARY_DIR}/page-data/encoded)
   set(encoded_data_stamp ${CMAKE_BINARY_DIR}/page-data/encoded.stamp)
@@ -120,14 +121,13 @@ function(hoshimi_web_page)
     COMMAND ${CMAKE_COMMAND} -E touch ${encoded_data_stamp}
     DEPENDS ${host_data} ${PROJECT_SOURCE_DIR}/cmake/web-data
     COMMENT "Encoding the music and sounds smaller for the page")
-  add_custom_command(OUTPUT ${title_data_stamp} ${CMAKE_BINARY_DIR}/night.data
-                            ${CMAKE_BINARY_DIR}/night.json
+  add_custom_command(OUTPUT ${title_data_stamp}
     # Run by its own first line, as cmake/catalogs-to-cpp is: any python3 serves.
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/split-page-data ${encoded_data} ${title_data}
-            ${CMAKE_BINARY_DIR}/night.data ${CMAKE_BINARY_DIR}/night.json
+            ${CMAKE_BINARY_DIR}/packs
     COMMAND ${CMAKE_COMMAND} -E touch ${title_data_stamp}
     DEPENDS ${encoded_data_stamp} ${PROJECT_SOURCE_DIR}/cmake/split-page-data
-    COMMENT "Splitting the data into the title's download and the night's"
+    COMMENT "Splitting the data into the page's downloads"
     VERBATIM)
   add_custom_target(hoshimi_page_data DEPENDS ${title_data_stamp})
   add_dependencies(hoshimi hoshimi_page_font hoshimi_page_modules hoshimi_page_data)

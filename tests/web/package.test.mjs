@@ -20,8 +20,8 @@ const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 // a few seconds there, as a host serves it compressed, and the whole page and folder near
 // what they are. They are limits, not targets: a bigger page needs a reason.
 const kFolderLimit = 5_000_000;
-const kBeforeTitleLimit = 2_000_000;
-const kCompressedLimit = 4_000_000;
+const kBeforeTitleLimit = 1_500_000;
+const kCompressedLimit = 3_000_000;
 
 function filesUnder(folder) {
   return readdirSync(folder, { recursive: true })
@@ -39,36 +39,45 @@ test("the page's folder stays under its size limits", () => {
   const gzipped = (names) => names
     .map((name) => gzipSync(readFileSync(join(pageFolder, name)), { level: 9 }).length)
     .reduce((sum, size) => sum + size, 0);
-  const beforeTitle = gzipped(["hoshimi.wasm", "hoshimi.js", "hoshimi.data"]);
+  // An English player's: the Japanese pictures are as large.
+  const beforeTitle = gzipped(["hoshimi.wasm", "hoshimi.js", "hoshimi.data", "title-en.data", "title-en.json"]);
   assert.ok(beforeTitle <= kBeforeTitleLimit,
-    `.wasm, .js and .data come to ${beforeTitle} bytes gzipped, over ${kBeforeTitleLimit}`);
-  const compressed = beforeTitle + gzipped(["night.data", "night.json"]);
+    `what comes before the title is ${beforeTitle} bytes gzipped, over ${kBeforeTitleLimit}`);
+  const compressed = beforeTitle + gzipped(["title-en.data", "title-en.json", "night.data", "night.json"]);
   assert.ok(compressed <= kCompressedLimit,
     `the page's downloads come to ${compressed} bytes gzipped, over ${kCompressedLimit}`);
 });
 
-// Each file of the game's data comes in one of the two downloads: the title's with the
-// game, or night.data at the place night.json gives; the desktop's icons in neither.
-test("the data is split between the title's download and the night's, each file once", () => {
+// Each file of the game's data comes once: what the title needs in every language with the
+// game, the title's pictures of each language in its pack, the rest in the night's, each at
+// the place its index gives; the desktop's icons nowhere.
+test("the data is split between the game's download and the packs, each file once", () => {
   const dataFolder = join(buildFolder, "page-data", "encoded");
   const relative = (folder) => filesUnder(folder).map((path) => path.slice(folder.length).replaceAll("\\", "/"));
   const data = relative(dataFolder).filter((path) => !/^\/hoshimi[^/]*\.png$/.test(path));
-  const title = relative(join(buildFolder, "page-data", "title"));
-  const index = JSON.parse(readFileSync(join(pageFolder, "night.json"), "utf8"));
-  const night = readFileSync(join(pageFolder, "night.data"));
-  assert.equal(night.length, index.size);
-  let offset = 0;
-  for (const file of index.files) {
-    assert.equal(file.start, offset, `${file.path} does not follow the file before it`);
-    assert.ok(night.subarray(file.start, file.end).equals(readFileSync(join(dataFolder, file.path))),
-      `night.data does not hold ${file.path} where night.json says`);
-    offset = file.end;
+  const packed = {};
+  for (const name of readdirSync(pageFolder).filter((file) => file.endsWith(".json"))) {
+    const pack = name.slice(0, -".json".length);
+    const index = JSON.parse(readFileSync(join(pageFolder, name), "utf8"));
+    const bytes = readFileSync(join(pageFolder, `${pack}.data`));
+    assert.equal(bytes.length, index.size, `${pack}.data is not the size ${name} says`);
+    let offset = 0;
+    for (const file of index.files) {
+      assert.equal(file.start, offset, `${file.path} does not follow the file before it in ${pack}`);
+      assert.ok(bytes.subarray(file.start, file.end).equals(readFileSync(join(dataFolder, file.path))),
+        `${pack}.data does not hold ${file.path} where ${name} says`);
+      offset = file.end;
+    }
+    assert.equal(offset, index.size);
+    packed[pack] = index.files.map((file) => file.path);
   }
-  assert.equal(offset, index.size);
-  const paths = index.files.map((file) => file.path);
-  assert.deepEqual([...title, ...paths].sort(), [...data].sort());
-  assert.ok(title.includes("/Graph/Title/タイトル仮がめん.png"), "the title picture comes with the night");
-  assert.ok(paths.includes("/Graph/Back.png"), "the night's sky comes with the title");
+  assert.deepEqual(Object.keys(packed).sort(), ["night", "title-en", "title-ja"]);
+  const withGame = relative(join(buildFolder, "page-data", "title"));
+  assert.deepEqual([...withGame, ...Object.values(packed).flat()].sort(), [...data].sort());
+  assert.ok(packed["title-ja"].includes("/Graph/Title/タイトル仮がめん.png"));
+  assert.ok(packed["title-en"].includes("/locale/en/Graph/Title/タイトル仮がめん.png"));
+  assert.ok(withGame.includes("/Music/title_m.ogg"), "the title music does not come with the game");
+  assert.ok(packed.night.includes("/Graph/Back.png"), "the night's sky does not come with the night");
 });
 
 // A host that serves the copies hands them out for the files themselves: each must hold

@@ -15,12 +15,14 @@ const session = servePageInBrowser();
 // Opens the page with night.data held back until `release` is called.
 async function openWithNightHeld(query) {
   const held = [];
+  const requested = [];
   let holding = true;
   const game = await openGame(session.browser, session.server.url, {
     query,
     beforeLoad: async (page) => {
       await page.setRequestInterception(true);
       page.on("request", (request) => {
+        requested.push(new URL(request.url()).pathname);
         if (holding && new URL(request.url()).pathname.endsWith("/night.data")) {
           held.push(request);
         } else {
@@ -36,6 +38,7 @@ async function openWithNightHeld(query) {
     }
   };
   game.nightAsked = () => held.length > 0;
+  game.requested = requested;
   return game;
 }
 
@@ -64,6 +67,9 @@ describe("the title's download and the night's", { timeout: 240_000 }, () => {
     await page.keyboard.up("Enter");
     await waitForScreen(page, "instructions1_en", 10);
     assert.equal(await page.evaluate(() => Module.hoshimiNightFilesPercent), 0);
+    // The title's pictures of the page's language only.
+    assert.ok(game.requested.includes("/title-en.data"), "the English title pictures were not fetched");
+    assert.ok(!game.requested.includes("/title-ja.data"), "the Japanese title pictures were fetched too");
     assert.deepEqual(game.consoleLines.filter((line) => /cannot load/.test(line)), []);
     assert.deepEqual(game.pageErrors, []);
     game.release();

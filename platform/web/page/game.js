@@ -9,6 +9,7 @@ import { fetchNightFiles } from "./night_files.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
 import { watchSound } from "./sound.js";
+import { writeTitleFiles } from "./title_files.js";
 import { releaseAllKeys } from "./touch_pad.js";
 
 const canvas = document.getElementById("canvas");
@@ -23,14 +24,19 @@ function ended(code) {
   }
 }
 
-function startGame() {
+async function startGame() {
   const game = window.Module;
+  try {
+    await writeTitleFiles(game, chooseGameLanguage(game));
+  } catch (error) {
+    fail(String(error.message || error));
+    return;
+  }
   stopWatchingDownload();
   hidePanel();
   setPlaying(true);
   canvas.focus();
   watchSound();
-  chooseGameLanguage(game);
   game.ccall("hoshimi_choose_narration", "number", ["number"], [startingNarration()]);
   fitPicture();
   let result;
