@@ -109,6 +109,9 @@ describe("the page's lines in po/", { timeout: 60_000 }, () => {
   test("every line the page shows is in the template under \"page\", and no other", async () => {
     const markup = await readFile(join(pageSource, "shell.html"), "utf8");
     const shown = [...markup.matchAll(/<[a-z]+\s[^>]*\bdata-line\b[^>]*>([^<]*)</g)].map(([, text]) => text);
+    // An element marked data-label holds its accessible name so.
+    shown.push(...[...markup.matchAll(/<[a-z]+\s[^>]*\baria-label="([^"]*)"[^>]*\bdata-label\b/g)]
+      .map(([, text]) => text));
     for (const name of (await readdir(join(pageSource, "page"))).filter((file) => file.endsWith(".js"))) {
       const source = await readFile(join(pageSource, "page", name), "utf8");
       shown.push(...[...source.matchAll(/\bsay\("([^"]*)"\)/g)].map(([, text]) => text));
