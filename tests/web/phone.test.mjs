@@ -75,9 +75,11 @@ async function checkLandscape(page) {
 
 describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
   test("the controls stand beside the picture, by name, with no Escape", async () => {
-    game = await openGame(session.browser, session.server.url, { viewport: kPhoneLandscape });
+    // In English: the controls are found by their English names.
+    game = await openGame(session.browser, session.server.url,
+      { viewport: kPhoneLandscape, languages: ["en-US", "en"] });
     const { page } = game;
-    await waitForScreen(page, "title", 30);
+    await waitForScreen(page, "title_en", 30);
     for (const name of kControls) {
       const box = await controlBox(page, name);
       assert.ok(box && box.width >= 40 && box.height >= 40, `no usable ${name} button: ${JSON.stringify(box)}`);
@@ -124,7 +126,7 @@ describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
     }
     assert.ok((await controlBox(page, "Left")).x < (await controlBox(page, "OK")).x,
       "the pad is not left of OK");
-    await waitForScreen(page, "title", 5);
+    await waitForScreen(page, "title_en", 5);
     await keepScreenshot(page, "phone-portrait.png");
     assert.deepEqual(await pageStandsStill(page), kStill);
 
@@ -132,7 +134,7 @@ describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
     await until(async () => (await canvasBox(page)).height > kPhoneLandscape.height * 0.9, 5,
       "the picture did not come back beside the controls");
     await checkLandscape(page);
-    await waitForScreen(page, "title", 5);
+    await waitForScreen(page, "title_en", 5);
   });
 
   test("a finger holds its key, slides to another, and a second finger holds one too", async () => {
@@ -152,7 +154,7 @@ describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
       "keydown ArrowDown 40", "keydown ArrowRight 39", "keyup ArrowDown 40", "keydown ArrowUp 38",
       "keyup ArrowUp 38", "keyup ArrowRight 39",
     ]);
-    await waitForScreen(page, "title", 5);
+    await waitForScreen(page, "title_en", 5);
   });
 
   // As the keyboard's night is played: OK held confirms every reply at once; Left walks him

@@ -35,9 +35,10 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
 
   test("a desk without touch shows no touch controls, and the keys' hints", async () => {
     const { page } = game;
-    for (const name of ["Left", "Right", "Up", "Down", "OK"]) {
-      const control = await page.$(`::-p-aria(${name})`);
-      assert.equal(control && (await control.boundingBox()), null, `a ${name} control shows`);
+    const controls = await page.$$(".controls [data-key]");
+    assert.equal(controls.length, 5);
+    for (const control of controls) {
+      assert.equal(await control.boundingBox(), null, "a touch control shows");
     }
     assert.notEqual(await page.$eval(".keyboard-only", (hint) => hint.offsetParent), null,
       "the keys' hints are hidden");

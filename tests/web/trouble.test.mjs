@@ -18,8 +18,8 @@ after(async () => {
   await browser?.close();
 });
 
-// Takes a file out of the game's file system once the data has arrived, before the game
-// starts, as a host that lost it from the data file would.
+// Keeps a file out of the game's file system as the title's pictures are written into it,
+// before the game starts, as a host that lost it from the data would.
 function removeTitlePicture() {
   let module;
   Object.defineProperty(window, "Module", {
@@ -30,7 +30,9 @@ function removeTitlePicture() {
       if (value !== module) {
         const start = value.onRuntimeInitialized;
         value.onRuntimeInitialized = () => {
-          FS.unlink("/Graph/Title/タイトル仮がめん.png");
+          const write = FS.writeFile;
+          FS.writeFile = (path, ...rest) =>
+            path === "/Graph/Title/タイトル仮がめん.png" ? undefined : write(path, ...rest);
           start();
         };
       }
@@ -57,7 +59,7 @@ test("a missing data file shows its line on the page, and the game goes on", { t
   }
 });
 
-for (const file of ["hoshimi.data", "hoshimi.wasm", "hoshimi.js", "night.data"]) {
+for (const file of ["hoshimi.data", "hoshimi.wasm", "hoshimi.js", "title-ja.data", "night.data"]) {
   test(`a page whose ${file} is missing says so`, { timeout: 60_000 }, async () => {
     const server = await serveFolder(pageFolder, { withheld: [file] });
     try {
