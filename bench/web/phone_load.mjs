@@ -108,6 +108,8 @@ async function auditOnce(server) {
       blocking: value("total-blocking-time"),
       firstContentfulPaint: value("first-contentful-paint"),
       speedIndex: value("speed-index"),
+      largestElement: report.audits["largest-contentful-paint-element"].details?.items?.[0]?.items?.[0]
+        ?.node?.selector,
     };
   } finally {
     await browser.close();
@@ -135,7 +137,7 @@ try {
   console.log(`  (the largest: ${[...new Set(loads.map((load) => load.largestPaint?.what))].join(", ")})`);
   printFigure("first frame", of("firstFrame"), "ms");
   printFigure("the game's data in", of("dataIn"), "ms");
-  printFigure("bytes before the first frame", of("bytesOverNetwork"), "over the network");
+  printFigure("before the first frame", of("bytesOverNetwork"), "bytes over the network");
   printFigure("the same unpacked", of("bytesUnpacked"), "bytes");
 
   const audits = await repeat(() => auditOnce(server));
@@ -145,6 +147,7 @@ try {
     ` simulated), served compressed; median of ${runs}`);
   printFigure("performance score", audited("score"), "of 100");
   printFigure("largest contentful paint", audited("largestPaint"), "ms");
+  console.log(`  (the largest: ${[...new Set(audited("largestElement"))].join(", ")})`);
   printFigure("time to interactive", audited("interactive"), "ms");
   printFigure("total blocking time", audited("blocking"), "ms");
   printFigure("first contentful paint", audited("firstContentfulPaint"), "ms");
