@@ -1,0 +1,157 @@
+// The page's first load as a phone player meets it: served compressed as a host serves it,
+// over a slow 4G link to a phone whose CPU is 4x slower than this machine's.
+// Usage: node phone_load.mjs PAGE_FOLDER [runs]
+// First the page in Chromium under DevTools' throttling at Lighthouse's own figures for slow
+// 4G (those it gives DevTools, whose delay is per request rather than per round trip), on a
+// phone held sideways, the cache off: the first and the largest contentful paint, the game's
+// first frame (the title's), the moment its data has come, and the bytes over the network
+// before that first frame. Then Lighthouse's mobile audit of the same page, throttling
+// simulated as it does by default. Each is run several times; each line gives the median,
+// then each run's figure.
+import { launchBrowser } from "../../tests/web/lib/browser.mjs";
+import { kPhoneLandscape, until } from "../../tests/web/lib/game_page.mjs";
+import { lighthouse, throttling } from "../../tests/web/lib/lighthouse.mjs";
+import { serveFolder } from "../../tests/web/lib/server.mjs";
+
+const [pageFolder, runsText = "3"] = process.argv.slice(2);
+const runs = Number(runsText);
+const kSlow4G = throttling.mobileSlow4G;
+const kFirstFrameMark = "hoshimi: first frame presented at ";
+
+function median(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[(sorted.length - 1) >> 1];
+}
+
+// One figure of all runs: its median, then each run's.
+function printFigure(what, values, unit, decimals = 0) {
+  const shown = (value) => value.toFixed(decimals);
+  console.log(`  ${what.padEnd(26)} ${shown(median(values)).padStart(9)} ${unit}` +
+    `   (runs: ${values.map(shown).join(", ")})`);
+}
+
+// The largest contentful paint so far, as the page's own observer saw it.
+function watchLargestPaint() {
+  window.hoshimiLargestPaint = null;
+  new PerformanceObserver((list) => {
+    for (const entry of list.getEntries()) {
+      const element = entry.element;
+      window.hoshimiLargestPaint = {
+        at: entry.startTime,
+        what: element ? element.tagName.toLowerCase() + (element.id ? `#${element.id}` : "") : entry.url,
+      };
+    }
+  }).observe({ type: "largest-contentful-paint", buffered: true });
+}
+
+// The page's timeline in milliseconds since its start, and the bytes of every file that had
+// come by the first frame: over the network (headers included) and unpacked.
+function readTimeline(firstFrame) {
+  const files = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+  const before = files.filter((file) => file.responseEnd <= firstFrame);
+  const data = files.find((file) => new URL(file.name).pathname.endsWith("/hoshimi.data"));
+  return {
+    firstContentfulPaint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
+    largestPaint: window.hoshimiLargestPaint,
+    dataIn: data ? data.responseEnd : NaN,
+    bytesOverNetwork: before.reduce((sum, file) => sum + file.transferSize, 0),
+    bytesUnpacked: before.reduce((sum, file) => sum + file.decodedBodySize, 0),
+  };
+}
+
+async function loadOnce(server) {
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    await page.setViewport(kPhoneLandscape);
+    await page.setCacheEnabled(false);
+    await page.emulateNetworkConditions({
+      latency: kSlow4G.requestLatencyMs,
+      download: (kSlow4G.downloadThroughputKbps * 1024) / 8,
+      upload: (kSlow4G.uploadThroughputKbps * 1024) / 8,
+    });
+    await page.emulateCPUThrottling(kSlow4G.cpuSlowdownMultiplier);
+    await page.evaluateOnNewDocument(watchLargestPaint);
+    const lines = [];
+    page.on("console", (message) => lines.push(message.text()));
+    await page.goto(`${server.url}?HOSHIMI_REPORT_FIRST_FRAME=1`,
+      { waitUntil: "domcontentloaded", timeout: 180000 });
+    const line = await until(() => lines.find((text) => text.startsWith(kFirstFrameMark)), 180,
+      "no first frame");
+    // The game's clock is the page's: seconds since its start.
+    const firstFrame = Number(line.slice(kFirstFrameMark.length)) * 1000;
+    return { firstFrame, ...(await page.evaluate(readTimeline, firstFrame)) };
+  } finally {
+    await browser.close();
+  }
+}
+
+async function auditOnce(server) {
+  const browser = await launchBrowser();
+  try {
+    const page = await browser.newPage();
+    const result = await lighthouse(server.url,
+      { output: "json", logLevel: "error", onlyCategories: ["performance"] }, undefined, page);
+    const report = result.lhr;
+    if (report.runtimeError) {
+      throw new Error(`Lighthouse: ${report.runtimeError.message}`);
+    }
+    for (const warning of report.runWarnings) {
+      console.log(`  (Lighthouse warns: ${warning})`);
+    }
+    const value = (audit) => report.audits[audit].numericValue;
+    return {
+      version: report.lighthouseVersion,
+      score: report.categories.performance.score * 100,
+      largestPaint: value("largest-contentful-paint"),
+      interactive: value("interactive"),
+      blocking: value("total-blocking-time"),
+      firstContentfulPaint: value("first-contentful-paint"),
+      speedIndex: value("speed-index"),
+      largestElement: report.audits["largest-contentful-paint-element"].details?.items?.[0]?.items?.[0]
+        ?.node?.selector,
+    };
+  } finally {
+    await browser.close();
+  }
+}
+
+async function repeat(measure) {
+  const results = [];
+  for (let run = 0; run < runs; ++run) {
+    results.push(await measure());
+  }
+  return results;
+}
+
+const server = await serveFolder(pageFolder, { compressed: true });
+try {
+  console.log(`a phone held sideways, served compressed, slow 4G as DevTools throttles it for` +
+    ` Lighthouse (${kSlow4G.requestLatencyMs} ms a request,` +
+    ` ${kSlow4G.downloadThroughputKbps.toFixed(1)} kbit/s down, ${kSlow4G.uploadThroughputKbps} kbit/s up),` +
+    ` CPU ${kSlow4G.cpuSlowdownMultiplier}x slower, no cache; median of ${runs}`);
+  const loads = await repeat(() => loadOnce(server));
+  const of = (key) => loads.map((load) => load[key]);
+  printFigure("first contentful paint", of("firstContentfulPaint"), "ms");
+  printFigure("largest contentful paint", loads.map((load) => load.largestPaint?.at ?? NaN), "ms");
+  console.log(`  (the largest: ${[...new Set(loads.map((load) => load.largestPaint?.what))].join(", ")})`);
+  printFigure("first frame", of("firstFrame"), "ms");
+  printFigure("the game's data in", of("dataIn"), "ms");
+  printFigure("before the first frame", of("bytesOverNetwork"), "bytes over the network");
+  printFigure("the same unpacked", of("bytesUnpacked"), "bytes");
+
+  const audits = await repeat(() => auditOnce(server));
+  const audited = (key) => audits.map((audit) => audit[key]);
+  console.log(`Lighthouse ${audits[0].version}, mobile (slow 4G: ${kSlow4G.rttMs} ms round trip,` +
+    ` ${kSlow4G.throughputKbps.toFixed(1)} kbit/s; CPU ${kSlow4G.cpuSlowdownMultiplier}x slower;` +
+    ` simulated), served compressed; median of ${runs}`);
+  printFigure("performance score", audited("score"), "of 100");
+  printFigure("largest contentful paint", audited("largestPaint"), "ms");
+  console.log(`  (the largest: ${[...new Set(audited("largestElement"))].join(", ")})`);
+  printFigure("time to interactive", audited("interactive"), "ms");
+  printFigure("total blocking time", audited("blocking"), "ms");
+  printFigure("first contentful paint", audited("firstContentfulPaint"), "ms");
+  printFigure("speed index", audited("speedIndex"), "ms");
+} finally {
+  await server.close();
+}
