@@ -25,6 +25,9 @@ public:
 // reason, where there is none. A voice that opens but has a problem (no voice for the
 // language) says so through `problem` too, as TakeServiceProblem words it.
 using VoiceOpener = std::unique_ptr<Voice> (*)(std::string& problem);
+// The opener of this system's voice, one per desktop system (speech-dispatcher, SAPI), which
+// the desktop's speech service starts the thread with.
+std::unique_ptr<Voice> OpenSystemVoice(std::string& problem);
 
 // Starts the thread, which opens the voice; once until StopSpeakingThread.
 void StartSpeakingThread(VoiceOpener open);

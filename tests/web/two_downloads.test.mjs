@@ -43,6 +43,17 @@ async function openWithNightHeld(query) {
 }
 
 const kWaitingLine = /The night is still on its way… \d+ %/;
+// Opens the page in English with the night's files held, and Enter through the title's
+// pages to the waiting screen.
+async function startNightEarly() {
+  const game = await openWithNightHeld("?lang=en");
+  await waitForScreen(game.page, "title_en", 30);
+  await game.page.keyboard.down("Enter");
+  await until(() => waitingShows(game.page), 20, "no waiting screen after the title");
+  await game.page.keyboard.up("Enter");
+  return game;
+}
+
 const narrated = (page) => page.$eval("#narrated", (region) => region.textContent);
 
 // The waiting screen: its line handed to the live region, and drawn in white letters
@@ -77,12 +88,8 @@ describe("the title's download and the night's", { timeout: 240_000 }, () => {
   });
 
   test("a night started early waits under its line, then starts once the files are here", async () => {
-    const game = await openWithNightHeld("?lang=en");
+    const game = await startNightEarly();
     const { page } = game;
-    await waitForScreen(page, "title_en", 30);
-    await page.keyboard.down("Enter");
-    await until(() => waitingShows(page), 20, "no waiting screen after the title");
-    await page.keyboard.up("Enter");
     // Still waiting a while later: the game holds, the page goes on.
     await sleep(1500);
     assert.ok(await waitingShows(page), "the waiting screen went away while the files were held");
@@ -95,12 +102,8 @@ describe("the title's download and the night's", { timeout: 240_000 }, () => {
   });
 
   test("Escape leaves the game while it waits for the night's files", async () => {
-    const game = await openWithNightHeld("?lang=en");
+    const game = await startNightEarly();
     const { page } = game;
-    await waitForScreen(page, "title_en", 30);
-    await page.keyboard.down("Enter");
-    await until(() => waitingShows(page), 20, "no waiting screen after the title");
-    await page.keyboard.up("Enter");
     await page.keyboard.press("Escape");
     await until(() => page.$eval("#panel", (panel) => !panel.hidden), 10, "Escape did not end the game");
     assert.equal(await page.$eval("#panel-text", (text) => text.textContent), "Thanks for playing.");

@@ -10,7 +10,6 @@
 #include <cwchar>
 
 #include "platform/speaking_thread.h"
-#include "platform/system/speech_service.h"
 #include "platform/windows/wide_text.h"
 
 namespace {
@@ -152,29 +151,6 @@ std::unique_ptr<Voice> OpenSapi(std::string& problem) {
 
 }  // namespace
 
-void StartSpeechService() {
-    StartSpeakingThread(OpenSapi);
-}
-
-void PassLineToService(const std::vector<std::string>& utf8Pieces, const std::string& language,
-                       bool spoken) {
-    // Nothing on a desktop shows a line without saying it.
-    if (spoken) {
-        PassLineToSpeakingThread(utf8Pieces, language);
-    }
-}
-
-// The desktop's switch is the V key alone.
-void ShowNarrationTurned(bool) {}
-
-ServiceLineState ServiceLineProgress() {
-    return SpeakingThreadProgress();
-}
-
-std::string TakeServiceProblem() {
-    return TakeSpeakingThreadProblem();
-}
-
-void StopSpeechService() {
-    StopSpeakingThread();
+std::unique_ptr<Voice> OpenSystemVoice(std::string& problem) {
+    return OpenSapi(problem);
 }

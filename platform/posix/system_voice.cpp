@@ -2,8 +2,6 @@
 // through too: the player's own voice, rate and synthesiser, in the game's language. Its
 // calls wait for the service (and the first may start it), so they are made on the
 // speaking thread.
-#include "platform/system/speech_service.h"
-
 #include <libspeechd.h>
 
 #include <atomic>
@@ -107,29 +105,6 @@ std::unique_ptr<Voice> OpenSpeechDispatcher(std::string& problem) {
 
 }  // namespace
 
-void StartSpeechService() {
-    StartSpeakingThread(OpenSpeechDispatcher);
-}
-
-void PassLineToService(const std::vector<std::string>& utf8Pieces, const std::string& language,
-                       bool spoken) {
-    // Nothing on a desktop shows a line without saying it.
-    if (spoken) {
-        PassLineToSpeakingThread(utf8Pieces, language);
-    }
-}
-
-// The desktop's switch is the V key alone.
-void ShowNarrationTurned(bool) {}
-
-ServiceLineState ServiceLineProgress() {
-    return SpeakingThreadProgress();
-}
-
-std::string TakeServiceProblem() {
-    return TakeSpeakingThreadProblem();
-}
-
-void StopSpeechService() {
-    StopSpeakingThread();
+std::unique_ptr<Voice> OpenSystemVoice(std::string& problem) {
+    return OpenSpeechDispatcher(problem);
 }
