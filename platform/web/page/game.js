@@ -7,6 +7,7 @@ import { fitPicture } from "./layout.js";
 import { narrationForGame, startingNarration } from "./narration.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
+import { takeDownPoster } from "./poster.js";
 import { watchSound } from "./sound.js";
 import { releaseAllKeys } from "./touch_pad.js";
 
@@ -52,6 +53,7 @@ export function loadGame(gameScript) {
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     hoshimiShowLine: showLine,
+    hoshimiFirstFrame: takeDownPoster,
     setStatus: showProgress,
     ...narrationForGame(),
     // Query parameters become the game's environment, as SDL's variables and

@@ -27,9 +27,11 @@ function setBrowserLanguages(languages) {
 // Opens the page. `query` becomes the game's environment; `prepare` runs in the page before
 // its own scripts; `languages` are the browser's, Japanese unless a test says otherwise, so
 // that the screens are the Japanese pictures; `viewport` is a desktop window's unless given
-// (a phone's, say).
-export async function openGame(browser, url,
-  { query = "", prepare, languages = ["ja-JP", "ja"], viewport = kDesktopViewport } = {}) {
+// (a phone's, say); `beforeLoad` is given puppeteer's page before the page is opened (to
+// hold back its requests, say).
+export async function openGame(browser, url, {
+  query = "", prepare, languages = ["ja-JP", "ja"], viewport = kDesktopViewport, beforeLoad,
+} = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   const game = { page, pageErrors: [], consoleLines: [] };
@@ -39,6 +41,9 @@ export async function openGame(browser, url,
   await page.evaluateOnNewDocument(countAnimationFrames);
   if (prepare) {
     await page.evaluateOnNewDocument(prepare);
+  }
+  if (beforeLoad) {
+    await beforeLoad(page);
   }
   await page.goto(url + query, { waitUntil: "load" });
   return game;
@@ -59,22 +64,24 @@ export async function until(condition, seconds, what) {
 }
 
 // Where the game's picture lies on the page, in CSS pixels: the canvas holds the picture's
-// own 640x480 pixels and the page scales it, so the picture is the canvas's box.
+// own 640x480 pixels and the page scales it, so the picture is the canvas's box. Until the
+// game's first frame the poster lies there instead, which is not the game's picture.
 async function pictureRect(page) {
   return page.evaluate((screenWidth, screenHeight) => {
     const canvas = document.getElementById("canvas");
     const box = canvas.getBoundingClientRect();
-    if (canvas.width !== screenWidth || canvas.height !== screenHeight || box.width < 1) {
+    if (canvas.width !== screenWidth || canvas.height !== screenHeight || box.width < 1 ||
+        !document.getElementById("poster").hidden) {
       return null;
     }
     return { x: box.left, y: box.top, width: box.width, height: box.height };
   }, kScreenWidth, kScreenHeight);
 }
 
-// Takes a screenshot of the picture and keeps it in the page as 640x480 pixels
-// (window.hoshimiTestShot), read back at the nearest pixel of each.
-export async function takeShot(page) {
-  const rect = await pictureRect(page);
+// Takes a screenshot of the picture, or of the box given, and keeps it in the page as
+// 640x480 pixels (window.hoshimiTestShot), read back at the nearest pixel of each.
+export async function takeShot(page, box = null) {
+  const rect = box ?? await pictureRect(page);
   if (rect === null) {
     throw new Error("the canvas does not hold the 640x480 picture");
   }
