@@ -1,8 +1,11 @@
 # Building for the browser with Emscripten (emcmake cmake ...), from the libraries that
 # scripts/deps/web builds into HOSHIMI_DEPS_PREFIX. The result is a page: hoshimi.html
 # with its modules in page/ (platform/web/page), hoshimi.js, hoshimi.wasm and hoshimi.data,
-# the game's data and its font packed in the last. The pictures and sounds come from a
-# native build (HOSHIMI_HOST_DATA_DIR): the generator runs on the build machine only.
+# the title's files and the font packed in the last; and packs/, the title's pictures of
+# each language and the rest of the game's data, which the page fetches itself. The pictures and
+# sounds come from a native build (HOSHIMI_HOST_DATA_DIR): the generator runs on the build
+# machine only. The page carries them from page-data/encoded, a copy whose sounds are
+# encoded again smaller.
 
 if(NOT HOSHIMI_DEPS_PREFIX)
   message(FATAL_ERROR "hoshimi for the browser needs HOSHIMI_DEPS_PREFIX, the folder "
@@ -102,7 +105,32 @@ function(hoshimi_web_page)
       COMMENT "Carrying the whole font")
   endif()
   add_custom_target(hoshimi_page_font DEPENDS ${font})
-  add_dependencies(hoshimi hoshimi_page_font hoshimi_page_modules)
+  # Made again whenever the native build writes its data again: first a copy with its
+  # sounds encoded again smaller, then split. What the title needs in every language comes
+  # with the game (hoshimi.data), its pictures of the player's language beside it (the pack
+  # title-<language>), and the night's and the endings' after it (the pack night), which
+  # the page fetches while the title shows.
+  set(encoded_data ${CMAKE_BINARY_DIR}/page-data/encoded)
+  set(encoded_data_stamp ${CMAKE_BINARY_DIR}/page-data/encoded.stamp)
+  set(title_data ${CMAKE_BINARY_DIR}/page-data/title)
+  set(title_data_stamp ${CMAKE_BINARY_DIR}/page-data/title.stamp)
+  file(GLOB_RECURSE host_data CONFIGURE_DEPENDS ${HOSHIMI_HOST_DATA_DIR}/*)
+  find_program(SOX sox REQUIRED)
+  add_custom_command(OUTPUT ${encoded_data_stamp}
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/web-data ${HOSHIMI_HOST_DATA_DIR} ${encoded_data} ${SOX}
+    COMMAND ${CMAKE_COMMAND} -E touch ${encoded_data_stamp}
+    DEPENDS ${host_data} ${PROJECT_SOURCE_DIR}/cmake/web-data
+    COMMENT "Encoding the music and sounds smaller for the page")
+  add_custom_command(OUTPUT ${title_data_stamp}
+    # Run by its own first line, as cmake/catalogs-to-cpp is: any python3 serves.
+    COMMAND ${PROJECT_SOURCE_DIR}/cmake/split-page-data ${encoded_data} ${title_data}
+            ${CMAKE_BINARY_DIR}/packs
+    COMMAND ${CMAKE_COMMAND} -E touch ${title_data_stamp}
+    DEPENDS ${encoded_data_stamp} ${PROJECT_SOURCE_DIR}/cmake/split-page-data
+    COMMENT "Splitting the data into the page's downloads"
+    VERBATIM)
+  add_custom_target(hoshimi_page_data DEPENDS ${title_data_stamp})
+  add_dependencies(hoshimi hoshimi_page_font hoshimi_page_modules hoshimi_page_data)
   target_link_options(hoshimi PRIVATE
     # The frame loop stays a blocking loop; presenting and waiting hand control to the
     # browser and come back.
@@ -126,11 +154,10 @@ function(hoshimi_web_page)
     # Emscripten's HTML minifier fails on optimised builds; the page is small anyway.
     -sMINIFY_HTML=0
     # SHELL: keeps each option beside its value, which CMake would otherwise fold away.
-    "SHELL:--preload-file ${HOSHIMI_HOST_DATA_DIR}@/"
-    # The desktop's icons, which a page does not show.
-    "SHELL:--exclude-file ${HOSHIMI_HOST_DATA_DIR}/hoshimi*.png"
+    "SHELL:--preload-file ${title_data}@/"
     "SHELL:--preload-file ${font}@${HOSHIMI_WEB_FONT_FILE}")
-  set_target_properties(hoshimi PROPERTIES SUFFIX .html LINK_DEPENDS "${shell};${font}")
+  set_target_properties(hoshimi PROPERTIES SUFFIX .html
+                        LINK_DEPENDS "${shell};${font};${title_data_stamp}")
   if(TARGET game_tests)
     hoshimi_web_node_program(game_tests)
   endif()

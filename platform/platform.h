@@ -7,6 +7,7 @@
 #include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/language.h"
+#include "platform/night_files.h"
 #include "platform/night_mark.h"
 #include "platform/option_text.h"
 #include "platform/pictures.h"

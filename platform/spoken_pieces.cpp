@@ -25,10 +25,22 @@ int LetterBytes(unsigned char first, TextBytes bytes) {
 }  // namespace
 
 std::string FilledIn(const std::string& text, const char* conversion, const std::string& value) {
-    std::string filled = text;
-    const std::size_t at = filled.find(conversion);
-    if (at != std::string::npos) {
-        filled.replace(at, std::strlen(conversion), value);
+    const std::size_t conversionLength = std::strlen(conversion);
+    std::string filled;
+    bool valueFilledIn = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text.compare(at, 2, "%%") == 0) {
+            filled += '%';
+            at += 2;
+        } else if (!valueFilledIn && text.compare(at, conversionLength, conversion) == 0) {
+            filled += value;
+            valueFilledIn = true;
+            at += conversionLength;
+        } else {
+            filled += text[at];
+            ++at;
+        }
     }
     return filled;
 }

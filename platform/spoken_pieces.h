@@ -6,8 +6,9 @@
 
 enum class TextBytes { kUtf8, kCp932 };
 
-// The text with its first `conversion` ("%s", "%d") replaced by the value: the game's
-// formats are filled in here rather than handed to printf, as a catalog's are too.
+// The text with its first `conversion` ("%s", "%d") replaced by the value, and each "%%" by
+// a percent sign, as printf would: the game's formats are filled in here rather than handed
+// to printf, as a catalog's are too.
 std::string FilledIn(const std::string& text, const char* conversion, const std::string& value);
 
 // Milliseconds that a voice at an ordinary rate takes to say this piece of a line, with the

@@ -3,9 +3,11 @@
 #include <typeinfo>
 
 #include "game/scene_game.h"
+#include "platform/night_files.h"
 #include "platform/night_mark.h"
 #include "screens/result.h"
 #include "screens/title.h"
+#include "screens/waiting_for_night.h"
 
 namespace {
 
@@ -23,6 +25,9 @@ std::unique_ptr<Scene> ReplaceFinishedScene(std::unique_ptr<Scene> finished) {
     const std::type_info& finishedType = typeid(finishedScene);
     std::unique_ptr<Scene> (*buildNext)() = nullptr;
     if (finishedType == typeid(Title)) {
+        // A page may still be fetching the night's files: the night waits for them.
+        buildNext = NightFilesArrivedPercent() >= 100 ? Build<Scene_Game> : Build<WaitingForNight>;
+    } else if (finishedType == typeid(WaitingForNight)) {
         buildNext = Build<Scene_Game>;
     } else if (finishedType == typeid(Scene_Game)) {
         buildNext = Build<Result>;

@@ -1,4 +1,5 @@
-// The fixed order of scenes: Title, then the night, then the ending, then Title again.
+// The fixed order of scenes: Title, then the night, then the ending, then Title again;
+// between Title and the night, the wait for the night's files where they are still coming.
 #pragma once
 
 #include <memory>

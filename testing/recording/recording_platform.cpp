@@ -25,6 +25,7 @@ struct State {
     bool failInitialize = false;
     bool windowClosed = false;
     int nightUnderWay = 0;
+    int nightFilesPercent = 100;
     std::string language = kOriginalLanguage;
     std::vector<SpokenLine> spoken;
     std::vector<std::string> piecesOfFrame;
@@ -149,6 +150,10 @@ int RecordingPlatform::NightUnderWay() {
     return Recorder().nightUnderWay;
 }
 
+void RecordingPlatform::SetNightFilesPercent(int percent) {
+    Recorder().nightFilesPercent = percent;
+}
+
 unsigned int RecordingPlatform::ColorOf(int red, int green, int blue) {
     return 0xFF000000u | static_cast<unsigned int>(red & 0xFF) << 16 |
            static_cast<unsigned int>(green & 0xFF) << 8 | static_cast<unsigned int>(blue & 0xFF);
@@ -233,6 +238,10 @@ int PresentScreen() {
 
 void MarkNightUnderWay(int underWay) {
     recording::Recorder().nightUnderWay = underWay;
+}
+
+int NightFilesArrivedPercent() {
+    return recording::Recorder().nightFilesPercent;
 }
 
 int ShutdownPlatform() {

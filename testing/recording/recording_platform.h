@@ -70,6 +70,9 @@ public:
     // What the game last told MarkNightUnderWay (0 before it has): kept aside, not recorded
     // as a call, as no player sees it.
     static int NightUnderWay();
+    // What NightFilesArrivedPercent reports from now on: 100, every file here, unless set.
+    // Asked, not recorded, as the frame loop of a desktop never sees it.
+    static void SetNightFilesPercent(int percent);
     // The colour value MakeColor returns for these components, without recording.
     static unsigned int ColorOf(int red, int green, int blue);
 };

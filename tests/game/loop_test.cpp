@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "screens/result.h"
 #include "screens/title.h"
+#include "screens/waiting_for_night.h"
 #include "shell/game_main.h"
 #include "shell/scene_cycle.h"
 #include "tests/game/recorded_calls.h"
@@ -207,6 +208,39 @@ INSTANTIATE_TEST_SUITE_P(
                     SwitchCase{"EndingToTitle", [] { return std::unique_ptr<Scene>(new Result); },
                                typeid(Title), kTitlePicturePath, 0}),
     [](const testing::TestParamInfo<SwitchCase>& info) { return info.param.name; });
+
+// A page on a slow network may still be fetching the night's files when the title ends:
+// the night waits under the stars with a line of how much has come, Escape and the window
+// still answered by the loop, and starts in the frame they are all here.
+TEST_F(FrameLoop, TheNightWaitsForItsFilesWithALineAndStartsOnceTheyAreHere) {
+    SetLanguage("en");
+    RecordingPlatform::SetNightFilesPercent(40);
+    RecordingPlatform::SetKeyScript(
+        Keys(kTitleFinishFrame + 10).Hold(kKeyEnter, 0, kTitleFinishFrame).Build());
+    ASSERT_TRUE(StartPlatform());
+    std::unique_ptr<Scene> current = std::make_unique<Title>();
+    for (int frame = 0; frame <= kTitleFinishFrame + 3; ++frame) {
+        ASSERT_TRUE(RunFrame(current));
+    }
+    const Scene& waiting = *current;
+    EXPECT_EQ(typeid(waiting), typeid(WaitingForNight));
+    EXPECT_EQ(HandleLoadedFrom(kNightSkyPicturePath), -1);
+    EXPECT_EQ(RecordingPlatform::NightUnderWay(), 0);
+    std::vector<Call> lines = Named(FrameAt(kTitleFinishFrame + 3), "DrawFormattedText");
+    ASSERT_EQ(lines.size(), 1u);
+    // The test's own literals are the game's Shift_JIS; the English line is UTF-8.
+    const std::string line(reinterpret_cast<const char*>(u8"The night is still on its way… 40 %"));
+    EXPECT_EQ(lines[0].text, line);
+    ASSERT_FALSE(RecordingPlatform::SpokenLines().empty());
+    EXPECT_EQ(RecordingPlatform::SpokenLines().back().pieces, std::vector<std::string>{line});
+
+    RecordingPlatform::SetNightFilesPercent(100);
+    ASSERT_TRUE(RunFrame(current));
+    const Scene& night = *current;
+    EXPECT_EQ(typeid(night), typeid(Scene_Game));
+    EXPECT_NE(HandleLoadedFrom(kNightSkyPicturePath), -1);
+    EXPECT_EQ(RecordingPlatform::NightUnderWay(), 1);
+}
 
 // A scene that merely derives from Title is not a Title as far as the cycle goes.
 class EncoreTitle : public Title {};

@@ -334,4 +334,25 @@ TEST_P(WalkTold, AfterAStepOrAMoveOnce) {
 INSTANTIATE_TEST_SUITE_P(Walks, WalkTold, testing::ValuesIn(kWalks),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A format is filled in as printf would fill it: its first conversion, and each "%%" a
+// percent sign, never one that the value brought in.
+TEST(FilledIn, FillsTheFirstConversionAndTurnsEachDoublePercentIntoOne) {
+    struct Case {
+        const char* text;
+        const char* conversion;
+        const char* value;
+        const char* filled;
+    };
+    const Case cases[] = {
+        {"Sunrise in %d", "%d", "6", "Sunrise in 6"},
+        {"On its way: %d %%", "%d", "40", "On its way: 40 %"},
+        {"%s and %s", "%s", "up", "up and %s"},
+        {"%s", "%s", "100%%", "100%%"},
+        {"No format", "%d", "1", "No format"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FilledIn(c.text, c.conversion, c.value), c.filled) << c.text;
+    }
+}
+
 }  // namespace

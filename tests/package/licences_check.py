@@ -36,7 +36,7 @@ SYSTEM = {
     "kernel32", "user32", "gdi32", "winmm", "imm32", "ole32", "oleaut32", "version", "uuid",
     "advapi32", "setupapi", "shell32", "comdlg32", "winspool", "dinput8", "dxguid", "dxerr8",
     "ws2_32", "shlwapi", "mingw32", "m", "c", "pthread", "dl", "stdc++", "gcc", "gcc_s",
-    "moldname", "mingwex", "msvcrt", "ucrt", "ucrtbase",
+    "moldname", "mingwex", "msvcrt", "ucrt", "ucrtbase", "sapi",
 }
 
 

@@ -14,12 +14,14 @@ const buildFolder = process.env.HOSHIMI_WEB_BUILD;
 assert.ok(pageFolder && buildFolder, "HOSHIMI_WEB_PAGE and HOSHIMI_WEB_BUILD must name folders");
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 
-// Most people open the game from a link on a phone, often over a mobile network, and the
-// first frame waits for the whole download. The limits keep it to a few seconds there:
-// the game's code, data and font together, as a host serves them compressed, and the
-// folder as a whole. They are limits, not targets: a bigger page needs a reason.
+// Most people open the game from a link on a phone, often over a mobile network. The
+// title's first frame waits for the game's code and the title's files (hoshimi.data); the
+// night's files (night.data) come while the title shows. The limits keep the first part to
+// a few seconds there, as a host serves it compressed, and the whole page and folder near
+// what they are. They are limits, not targets: a bigger page needs a reason.
 const kFolderLimit = 5_000_000;
-const kCompressedLimit = 4_000_000;
+const kBeforeTitleLimit = 1_500_000;
+const kCompressedLimit = 3_000_000;
 
 function filesUnder(folder) {
   return readdirSync(folder, { recursive: true })
@@ -34,11 +36,48 @@ test("the page's folder stays under its size limits", () => {
   const total = filesUnder(pageFolder).filter((path) => !isCompressedCopy(path))
     .reduce((sum, path) => sum + statSync(path).size, 0);
   assert.ok(total <= kFolderLimit, `the folder holds ${total} bytes, over ${kFolderLimit}`);
-  const compressed = ["hoshimi.wasm", "hoshimi.js", "hoshimi.data"]
+  const gzipped = (names) => names
     .map((name) => gzipSync(readFileSync(join(pageFolder, name)), { level: 9 }).length)
     .reduce((sum, size) => sum + size, 0);
+  // An English player's: the Japanese pictures are as large.
+  const beforeTitle = gzipped(["hoshimi.wasm", "hoshimi.js", "hoshimi.data", "title-en.data", "title-en.json"]);
+  assert.ok(beforeTitle <= kBeforeTitleLimit,
+    `what comes before the title is ${beforeTitle} bytes gzipped, over ${kBeforeTitleLimit}`);
+  const compressed = beforeTitle + gzipped(["title-en.data", "title-en.json", "night.data", "night.json"]);
   assert.ok(compressed <= kCompressedLimit,
-    `.wasm, .js and .data come to ${compressed} bytes gzipped, over ${kCompressedLimit}`);
+    `the page's downloads come to ${compressed} bytes gzipped, over ${kCompressedLimit}`);
+});
+
+// Each file of the game's data comes once: what the title needs in every language with the
+// game, the title's pictures of each language in its pack, the rest in the night's, each at
+// the place its index gives; the desktop's icons nowhere.
+test("the data is split between the game's download and the packs, each file once", () => {
+  const dataFolder = join(buildFolder, "page-data", "encoded");
+  const relative = (folder) => filesUnder(folder).map((path) => path.slice(folder.length).replaceAll("\\", "/"));
+  const data = relative(dataFolder).filter((path) => !/^\/hoshimi[^/]*\.png$/.test(path));
+  const packed = {};
+  for (const name of readdirSync(pageFolder).filter((file) => file.endsWith(".json"))) {
+    const pack = name.slice(0, -".json".length);
+    const index = JSON.parse(readFileSync(join(pageFolder, name), "utf8"));
+    const bytes = readFileSync(join(pageFolder, `${pack}.data`));
+    assert.equal(bytes.length, index.size, `${pack}.data is not the size ${name} says`);
+    let offset = 0;
+    for (const file of index.files) {
+      assert.equal(file.start, offset, `${file.path} does not follow the file before it in ${pack}`);
+      assert.ok(bytes.subarray(file.start, file.end).equals(readFileSync(join(dataFolder, file.path))),
+        `${pack}.data does not hold ${file.path} where ${name} says`);
+      offset = file.end;
+    }
+    assert.equal(offset, index.size);
+    packed[pack] = index.files.map((file) => file.path);
+  }
+  assert.deepEqual(Object.keys(packed).sort(), ["night", "title-en", "title-ja"]);
+  const withGame = relative(join(buildFolder, "page-data", "title"));
+  assert.deepEqual([...withGame, ...Object.values(packed).flat()].sort(), [...data].sort());
+  assert.ok(packed["title-ja"].includes("/Graph/Title/タイトル仮がめん.png"));
+  assert.ok(packed["title-en"].includes("/locale/en/Graph/Title/タイトル仮がめん.png"));
+  assert.ok(withGame.includes("/Music/title_m.ogg"), "the title music does not come with the game");
+  assert.ok(packed.night.includes("/Graph/Back.png"), "the night's sky does not come with the night");
 });
 
 // A host that serves the copies hands them out for the files themselves: each must hold
@@ -110,6 +149,13 @@ test("every library the page links has its licence in licenses/", () => {
     assert.ok(index.includes(`href="${name}"`), `the licences' list does not link ${name}`);
   }
   assert.match(readFileSync(join(pageFolder, "index.html"), "utf8"), /href="licenses\/index\.html"/);
+});
+
+// The music and sounds encoded for the page (cmake/web-data), not the desktop's.
+test("the page carries its own encoding of the music", () => {
+  const music = readFileSync(join(buildFolder, "page-data", "encoded", "Music", "title_m.ogg"));
+  assert.ok(readFileSync(join(pageFolder, "hoshimi.data")).includes(music),
+    "hoshimi.data does not hold the title music of page-data/encoded/");
 });
 
 test("the page carries the cut-down font, and it draws every text of the game", () => {

@@ -109,6 +109,7 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
     assert.ok(figures.boy > 40, `the boy is not at (345, 325): ${figures.boy}`);
     assert.ok(figures.girl > 40, `the girl is not at (265, 325): ${figures.girl}`);
     assert.ok(figures.label > 40, `no affection label at (500, 450): ${figures.label}`);
+    assert.ok((await recentSound(page, 0.5)).loudest > 0.01, "the night's music is silent");
   });
 
   test("a good night ends in \"Congratulations!\" with its music", async () => {
@@ -120,6 +121,12 @@ describe("a night in the browser", { timeout: 300_000 }, () => {
     assert.ok(white > 60, `no white "Congratulations!" at y 400: ${white}`);
     await sleep(500);
     assert.ok((await recentSound(page, 0.5)).loudest > 0.01, "the good ending's music is silent");
+  });
+
+  // By the ending the game has loaded every picture and sound it has, as the page carries
+  // them: its sounds are encoded apart from the desktop's.
+  test("every picture and sound loaded", () => {
+    assert.deepEqual(game.consoleLines.filter((line) => line.includes("cannot load")), []);
   });
 
   test("Escape shows a quiet page that starts the game again", async () => {

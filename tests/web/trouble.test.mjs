@@ -57,7 +57,7 @@ test("a missing data file shows its line on the page, and the game goes on", { t
   }
 });
 
-for (const file of ["hoshimi.data", "hoshimi.wasm", "hoshimi.js"]) {
+for (const file of ["hoshimi.data", "hoshimi.wasm", "hoshimi.js", "night.data"]) {
   test(`a page whose ${file} is missing says so`, { timeout: 60_000 }, async () => {
     const server = await serveFolder(pageFolder, { withheld: [file] });
     try {
@@ -128,6 +128,24 @@ test("a download that stalls says so, and offers to try again", { timeout: 60_00
     assert.equal(await page.$eval("#again", (button) => !button.hidden && button.textContent), "もう一度");
     await Promise.all([page.waitForNavigation(), page.click("#again")]);
     assert.equal(await page.$eval("#stall", (line) => line.hidden), true);
+    await page.close();
+  } finally {
+    await server.close();
+  }
+});
+
+test("the night's download that stalls says so under the title, which plays on", { timeout: 60_000 }, async () => {
+  const server = await serveFolder(pageFolder, { stalled: ["night.data"] });
+  try {
+    const game = await openGame(browser, server.url);
+    const { page } = game;
+    await until(async () => (await framesShown(page)) > 0, 30, "the title did not start");
+    const line = await until(async () => (await pageLines(page)).find((text) => text.startsWith("ダウンロードが止まっています")),
+      25, "nothing said of the night's stall");
+    assert.match(line, /もう一度$/);
+    const frames = await framesShown(page);
+    await until(async () => (await framesShown(page)) > frames + 30, 5, "the title stopped");
+    await Promise.all([page.waitForNavigation(), page.click("#lines button")]);
     await page.close();
   } finally {
     await server.close();

@@ -91,6 +91,12 @@ export function watchDownload() {
   }, 1000);
 }
 
+// A download of the page's own (a pack) has brought something: not stalled.
+export function noteDownloadProgress() {
+  lastProgress = performance.now();
+  hideStall();
+}
+
 export function stopWatchingDownload() {
   clearInterval(stallWatch);
 }

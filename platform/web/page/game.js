@@ -5,10 +5,12 @@ import { fail, showProgress, stopWatchingDownload } from "./download_and_errors.
 import { chooseGameLanguage, say } from "./language.js";
 import { fitPicture } from "./layout.js";
 import { narrationForGame, startingNarration } from "./narration.js";
+import { fetchNightFiles } from "./night_files.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
 import { takeDownPoster } from "./poster.js";
 import { watchSound } from "./sound.js";
+import { writeTitleFiles } from "./title_files.js";
 import { releaseAllKeys } from "./touch_pad.js";
 
 const canvas = document.getElementById("canvas");
@@ -23,14 +25,19 @@ function ended(code) {
   }
 }
 
-function startGame() {
+async function startGame() {
   const game = window.Module;
+  try {
+    await writeTitleFiles(game, chooseGameLanguage(game));
+  } catch (error) {
+    fail(String(error.message || error));
+    return;
+  }
   stopWatchingDownload();
   hidePanel();
   setPlaying(true);
   canvas.focus();
   watchSound();
-  chooseGameLanguage(game);
   game.ccall("hoshimi_choose_narration", "number", ["number"], [startingNarration()]);
   fitPicture();
   let result;
@@ -43,6 +50,8 @@ function startGame() {
     return;
   }
   Promise.resolve(result).then(ended, (error) => fail(String(error)));
+  // The title plays while the rest comes.
+  fetchNightFiles(game);
 }
 
 // The Module object exists before hoshimi.js runs, which reads it; `gameScript` is
@@ -55,6 +64,8 @@ export function loadGame(gameScript) {
     hoshimiShowLine: showLine,
     hoshimiFirstFrame: takeDownPoster,
     setStatus: showProgress,
+    // Until page/night_files.js has written them all into the file system.
+    hoshimiNightFilesPercent: 0,
     ...narrationForGame(),
     // Query parameters become the game's environment, as SDL's variables and
     // HOSHIMI_REPORT_FIRST_FRAME are on the desktop: ?SDL_RENDER_DRIVER=opengles2

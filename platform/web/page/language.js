@@ -28,6 +28,11 @@ function browserLanguages() {
   return navigator.languages || [navigator.language];
 }
 
+// The language the page is shown in: its guess until the game has chosen.
+export function pageLanguage() {
+  return language;
+}
+
 // A line of the page, by its Japanese text, in the page's language.
 export function say(text) {
   return kPageCatalogs[language]?.[text] ?? text;
@@ -86,7 +91,8 @@ export function offerLanguages() {
 }
 
 // The game chooses among its languages by the rule it has on the desktop, from the
-// page's ?lang=, its stored choice and the browser's languages, and is shown in it.
+// page's ?lang=, its stored choice and the browser's languages, and is shown in it; the
+// page follows. Returns the language chosen.
 export function chooseGameLanguage(game) {
   const chosen = game.ccall("hoshimi_pick_language", "string", ["string", "string", "string"],
     [askedLanguage(), storedLanguage(), browserLanguages().join(" ")]);
@@ -95,4 +101,5 @@ export function chooseGameLanguage(game) {
     language = chosen;
     showLanguage();
   }
+  return chosen;
 }

@@ -4,18 +4,20 @@
 import { catchFailures, watchDownload } from "./download_and_errors.js";
 import { offerFullScreen } from "./full_screen.js";
 import { loadGame } from "./game.js";
-import { offerLanguages } from "./language.js";
+import { offerLanguages, pageLanguage } from "./language.js";
 import { giveKeysToGame } from "./keys_to_game.js";
 import { fitPageToScreen } from "./layout.js";
 import { offerNarration } from "./narration.js";
 import { offerAgain } from "./panel.js";
 import { unlockSoundOnGesture } from "./sound.js";
+import { startFetchingTitle } from "./title_files.js";
 import { pressKeysByTouch } from "./touch_pad.js";
 
 const built = document.getElementById("game-script").content.querySelector("script");
 const gameScript = new URL(built.getAttribute("src"), location.href).href;
 
 offerLanguages();
+startFetchingTitle(pageLanguage());
 offerNarration();
 catchFailures(gameScript);
 unlockSoundOnGesture();

@@ -63,3 +63,25 @@ export function hideStall() {
 export function offerAgain() {
   again.addEventListener("click", () => location.reload());
 }
+
+// A download under way while the game plays has stopped: a line under the picture, with a
+// button to start again, until it moves on.
+let stallLine = null;
+
+export function showStallLine(text, button) {
+  if (stallLine !== null) {
+    return;
+  }
+  stallLine = document.createElement("p");
+  stallLine.textContent = text + " ";
+  const again = document.createElement("button");
+  again.textContent = button;
+  again.addEventListener("click", () => location.reload());
+  stallLine.appendChild(again);
+  lines.appendChild(stallLine);
+}
+
+export function hideStallLine() {
+  stallLine?.remove();
+  stallLine = null;
+}

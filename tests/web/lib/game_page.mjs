@@ -25,13 +25,12 @@ function setBrowserLanguages(languages) {
 }
 
 // Opens the page. `query` becomes the game's environment; `prepare` runs in the page before
-// its own scripts; `languages` are the browser's, Japanese unless a test says otherwise, so
+// its own scripts; `beforeLoad` gets the tab before it opens the page (to intercept its
+// requests, say); `languages` are the browser's, Japanese unless a test says otherwise, so
 // that the screens are the Japanese pictures; `viewport` is a desktop window's unless given
-// (a phone's, say); `beforeLoad` is given puppeteer's page before the page is opened (to
-// hold back its requests, say).
-export async function openGame(browser, url, {
-  query = "", prepare, languages = ["ja-JP", "ja"], viewport = kDesktopViewport, beforeLoad,
-} = {}) {
+// (a phone's, say).
+export async function openGame(browser, url,
+  { query = "", prepare, beforeLoad, languages = ["ja-JP", "ja"], viewport = kDesktopViewport } = {}) {
   const page = await browser.newPage();
   await page.setViewport(viewport);
   const game = { page, pageErrors: [], consoleLines: [] };
