@@ -100,6 +100,8 @@ export function chooseGameLanguage(game) {
   if (chosen !== language) {
     language = chosen;
     showLanguage();
+    // The poster stays as it was until the other language's has come.
+    showPoster(language);
   }
   return chosen;
 }
