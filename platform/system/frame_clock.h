@@ -16,6 +16,9 @@ bool PageIsHidden();
 // Adds one to the page's count of the game's frames, which its tests and benchmarks read:
 // animation frames and game frames differ wherever the display does not run at 60 Hz.
 void CountGameFrame();
+// Tells the page the game's first frame is on its canvas: the page's poster, the title
+// shown while the game downloads, gives way to it then and not before.
+void ShowFirstFrameOnPage();
 // Hands control back to the browser for about `milliseconds`, 0 for just its turn: the
 // page's events, drawing and sound run only while the game waits.
 void YieldToPage(int milliseconds);

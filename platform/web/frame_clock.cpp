@@ -44,6 +44,15 @@ EM_JS(int, DocumentIsHidden, (), { return document.hidden ? 1 : 0; });
 EM_JS(void, AddGameFrameToPageCount, (), {
     Module["hoshimiGameFrames"] = (Module["hoshimiGameFrames"] || 0) + 1;
 });
+
+// Called in the same turn as the frame is drawn, so that the browser never shows the
+// canvas empty, nor the poster over the picture for longer than that turn.
+EM_JS(void, TellPageOfFirstFrame, (), {
+    Module["hoshimiFirstFrameShown"] = true;
+    if (typeof Module["hoshimiFirstFrame"] == "function") {
+        Module["hoshimiFirstFrame"]();
+    }
+});
 // clang-format on
 
 double WaitForAnimationFrame(double due, double lastTime) {
@@ -56,6 +65,10 @@ bool PageIsHidden() {
 
 void CountGameFrame() {
     AddGameFrameToPageCount();
+}
+
+void ShowFirstFrameOnPage() {
+    TellPageOfFirstFrame();
 }
 
 void YieldToPage(int milliseconds) {

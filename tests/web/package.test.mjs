@@ -100,9 +100,11 @@ test("the page, its modules, script, wasm and data have gzip and Brotli copies",
 });
 
 // index.html names its entry module, and each module the ones it imports; a host serves
-// the folder as it is, so each must be in it.
-test("the page's folder holds every module the page loads", () => {
-  const entry = /<script type="module" src="([^"]+)"/.exec(readFileSync(join(pageFolder, "index.html"), "utf8"));
+// the folder as it is, so each must be in it. index.html asks for them all at once, and
+// for the rule of the picture's size.
+test("the page's folder holds every module the page loads, each asked for at once", () => {
+  const page = readFileSync(join(pageFolder, "index.html"), "utf8");
+  const entry = /<script type="module" src="([^"]+)"/.exec(page);
   assert.ok(entry, "index.html names no entry module");
   const loaded = new Set();
   const waiting = [entry[1]];
@@ -119,6 +121,23 @@ test("the page's folder holds every module the page loads", () => {
     }
   }
   assert.ok(loaded.size > 1, `the entry ${entry[1]} imports nothing`);
+  const preloaded = [...page.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((link) => link[1]);
+  assert.deepEqual(preloaded.sort(), [...loaded].sort());
+  assert.match(page, /<link rel="preload" href="page\/fit\.wasm" as="fetch" crossorigin>/);
+  assert.ok(existsSync(join(pageFolder, "page", "fit.wasm")), "the folder lacks page/fit.wasm");
+});
+
+// The first paint on a slow link: the title's picture, small, in each language the page
+// is shown in.
+test("the page carries a small poster for every language it is shown in", () => {
+  const catalogs = readFileSync(join(pageFolder, "page", "catalogs.js"), "utf8");
+  const languages = JSON.parse(/kShownLanguages = (\[[^\]]*\])/.exec(catalogs)[1]);
+  assert.ok(languages.includes("ja"), `no Japanese among ${languages}`);
+  for (const language of languages) {
+    const poster = readFileSync(join(pageFolder, "page", `poster-${language}.webp`));
+    assert.equal(poster.subarray(8, 12).toString("latin1"), "WEBP", `poster-${language}.webp is no WebP`);
+    assert.ok(poster.length < 40_000, `poster-${language}.webp is ${poster.length} bytes`);
+  }
 });
 
 test("every library the page links has its licence in licenses/", () => {

@@ -4,8 +4,8 @@
 # runner: its folder (package.test.mjs), and the page played in Debian's headless Chromium
 # at a desk (play.test.mjs), on a phone (phone.test.mjs), at lower animation-frame rates
 # (pacing.test.mjs), in trouble (trouble.test.mjs), in each language (language.test.mjs),
-# told aloud (narration.test.mjs) and with the night's files slow to come
-# (two_downloads.test.mjs).
+# told aloud (narration.test.mjs), with the night's files slow to come
+# (two_downloads.test.mjs) and its poster while the game downloads (poster.test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -41,4 +41,5 @@ echo "web-tests: the page in headless Chromium"
 HOSHIMI_WEB_PAGE="$page" HOSHIMI_DATA="$PWD/$build_dir/data" HOSHIMI_WEB_BUILD="$PWD/$web_build_dir" \
   node --test --test-concurrency=1 --test-reporter=tap tests/web/package.test.mjs tests/web/play.test.mjs \
   tests/web/phone.test.mjs tests/web/pacing.test.mjs tests/web/trouble.test.mjs \
-  tests/web/language.test.mjs tests/web/narration.test.mjs tests/web/two_downloads.test.mjs
+  tests/web/language.test.mjs tests/web/narration.test.mjs tests/web/two_downloads.test.mjs \
+  tests/web/poster.test.mjs

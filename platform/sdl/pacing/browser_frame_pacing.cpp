@@ -67,6 +67,12 @@ bool FrameWillBeShown() {
 void WaitBeforePresent() {}
 
 void WaitAfterPresent() {
+    // The frame just presented is on the canvas, unless it was one of those let pass.
+    static bool frameShown = false;
+    if (!frameShown && FrameWillBeShown()) {
+        frameShown = true;
+        ShowFirstFrameOnPage();
+    }
     CountGameFrame();
     if (gFramePacing.enabled) {
         WaitForDueFrame();

@@ -57,10 +57,11 @@ function ownFailureTest(isOwnScript) {
 export function catchFailures(gameScript) {
   const isOwnScript = ownScriptTest(gameScript);
   const isOwnFailure = ownFailureTest(isOwnScript);
-  // A script or file of the page that does not load shows as an error on its element.
+  // A script of the page that does not load shows as an error on its element; a poster
+  // that does not is only a picture less while the game downloads.
   window.addEventListener("error", (event) => {
     if (event.target && event.target !== window) {
-      if (event.target.src && isOwnScript(event.target.src)) {
+      if (event.target instanceof HTMLScriptElement && isOwnScript(event.target.src)) {
         fail("could not load " + event.target.src);
       }
     } else if (isOwnScript(event.filename) || isOwnFailure(event.error)) {

@@ -8,6 +8,7 @@ import { narrationForGame, startingNarration } from "./narration.js";
 import { fetchNightFiles } from "./night_files.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
+import { takeDownPoster } from "./poster.js";
 import { watchSound } from "./sound.js";
 import { writeTitleFiles } from "./title_files.js";
 import { releaseAllKeys } from "./touch_pad.js";
@@ -61,6 +62,7 @@ export function loadGame(gameScript) {
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
     hoshimiShowLine: showLine,
+    hoshimiFirstFrame: takeDownPoster,
     setStatus: showProgress,
     // Until page/night_files.js has written them all into the file system.
     hoshimiNightFilesPercent: 0,

@@ -3,6 +3,7 @@
 // the build writes); the page's markup and modules hold them in Japanese.
 import { kPageCatalogs, kShownLanguages } from "./catalogs.js";
 import { isNightUnderWay } from "./playing.js";
+import { showPoster } from "./poster.js";
 
 const kLanguageKey = "hoshimi-language";
 const languageSelect = document.getElementById("language");
@@ -62,11 +63,12 @@ function showLanguage() {
 
 export function offerLanguages() {
   // The game chooses by its own rule once it has loaded (chooseGameLanguage). The loading
-  // line shows while the game downloads, so this one line guesses in the same order, and
-  // the game's choice follows it.
+  // line and the poster show while the game downloads, so this one line guesses in the
+  // same order, and the game's choice follows it.
   language = [askedLanguage(), storedLanguage(), ...browserLanguages().map(
     (tag) => String(tag).toLowerCase().split(/[-_]/)[0])].find(
     (code) => kShownLanguages.includes(code)) ?? "en";
+  showPoster(language);
   showLanguage();
   // The game reads its language as it starts: a new choice starts the page again, and
   // during a night only once the player has said so.
@@ -98,6 +100,8 @@ export function chooseGameLanguage(game) {
   if (chosen !== language) {
     language = chosen;
     showLanguage();
+    // The poster stays as it was until the other language's has come.
+    showPoster(language);
   }
   return chosen;
 }

@@ -1,11 +1,12 @@
 // Where the picture and the controls sit: a desk's layout or a touch screen's, the stage
-// upright, and the picture's size in the room it has.
-import { isPlaying } from "./playing.js";
-
+// upright, and the picture's size in the room it has, for the canvas and the poster alike.
 const canvas = document.getElementById("canvas");
+const poster = document.getElementById("poster");
 const stage = document.getElementById("stage");
 // Whether the page is laid out for a touch screen, with its controls beside the picture.
 let touchLayout = false;
+// The game's rule for the picture's size (page/fit.wasm), once it has arrived.
+let fit = null;
 
 export function isTouchLayout() {
   return touchLayout;
@@ -14,25 +15,48 @@ export function isTouchLayout() {
 // The picture's size is the game's to say, in the room's device pixels: whole steps from
 // 2x in a desk's room, as the desktop window has them, and on a touch screen as large as
 // fits beside the controls. Whole steps stay pixel-sharp, anything else is scaled
-// smoothly. Until the game runs, the panel covers the canvas at its own size.
+// smoothly. The poster takes the canvas's size, so the game's first frame lands where
+// the poster was; until the rule has arrived neither is fitted, and the poster not shown.
 export function fitPicture() {
-  if (!isPlaying()) {
+  if (fit === null) {
     return;
   }
   const room = stage.getBoundingClientRect();
   const ratio = window.devicePixelRatio || 1;
-  // Called straight, not through ccall, which answers with a promise while the game waits
-  // for a frame.
-  const game = window.Module;
-  const fitted = game._hoshimi_fit_picture(Math.floor(room.width * ratio),
+  const [width, height, smooth] = fit(Math.floor(room.width * ratio),
     Math.floor(room.height * ratio), touchLayout ? 1 : 0);
-  const [width, height, smooth] = game.UTF8ToString(fitted).split(" ").map(Number);
   if (width === 0) {
     return;
   }
-  canvas.style.width = width / ratio + "px";
-  canvas.style.height = height / ratio + "px";
-  canvas.classList.toggle("smooth", smooth === 1);
+  for (const picture of [canvas, poster]) {
+    picture.style.width = width / ratio + "px";
+    picture.style.height = height / ratio + "px";
+    picture.classList.toggle("smooth", smooth === 1);
+  }
+}
+
+// The rule is the game's own (present_layout.cpp), built on its own into a wasm of a few
+// hundred bytes that arrives long before the game's; hoshimi.wasm answers the same through
+// hoshimi_fit_picture, but only once it is there. One that does not load stops the page as
+// a missing module does.
+async function loadFitRule() {
+  const address = new URL("fit.wasm", import.meta.url).href;
+  let instance;
+  try {
+    ({ instance } = await WebAssembly.instantiateStreaming(fetch(address)));
+  } catch {
+    // A host that serves .wasm files without their type: the bytes, then.
+    const response = await fetch(address);
+    if (!response.ok) {
+      throw new Error("could not load " + address);
+    }
+    ({ instance } = await WebAssembly.instantiate(await response.arrayBuffer()));
+  }
+  const rule = instance.exports;
+  rule._initialize?.();
+  fit = (width, height, filled) =>
+    new Int32Array(rule.memory.buffer, rule.hoshimi_fit(width, height, filled), 3);
+  fitPicture();
 }
 
 // In portrait the picture takes the width and the controls the room under it.
@@ -63,6 +87,7 @@ export function useTouchLayout() {
 // goes back to it when a key or the mouse is: the touch pad's own keys are not the
 // player's, nor are the mouse events a browser makes up from a touch.
 export function fitPageToScreen() {
+  loadFitRule();
   new ResizeObserver(fitPicture).observe(stage);
   window.addEventListener("resize", fitPicture);
   window.addEventListener("resize", fitPortraitStage);

@@ -27,8 +27,10 @@ export function showPanelText(text) {
   panelText.textContent = text;
 }
 
-// The run is over: its line, and a button that starts the page again.
+// The run is over: its line, and a button that starts the page again, on a panel that
+// covers the picture; while the game downloads it only held a line under the poster.
 export function showPanel(text, button) {
+  panel.classList.remove("loading");
   panelText.textContent = text;
   stall.hidden = true;
   again.textContent = button;

@@ -63,22 +63,24 @@ export async function until(condition, seconds, what) {
 }
 
 // Where the game's picture lies on the page, in CSS pixels: the canvas holds the picture's
-// own 640x480 pixels and the page scales it, so the picture is the canvas's box.
+// own 640x480 pixels and the page scales it, so the picture is the canvas's box. Until the
+// game's first frame the poster lies there instead, which is not the game's picture.
 async function pictureRect(page) {
   return page.evaluate((screenWidth, screenHeight) => {
     const canvas = document.getElementById("canvas");
     const box = canvas.getBoundingClientRect();
-    if (canvas.width !== screenWidth || canvas.height !== screenHeight || box.width < 1) {
+    if (canvas.width !== screenWidth || canvas.height !== screenHeight || box.width < 1 ||
+        !document.getElementById("poster").hidden) {
       return null;
     }
     return { x: box.left, y: box.top, width: box.width, height: box.height };
   }, kScreenWidth, kScreenHeight);
 }
 
-// Takes a screenshot of the picture and keeps it in the page as 640x480 pixels
-// (window.hoshimiTestShot), read back at the nearest pixel of each.
-export async function takeShot(page) {
-  const rect = await pictureRect(page);
+// Takes a screenshot of the picture, or of the box given, and keeps it in the page as
+// 640x480 pixels (window.hoshimiTestShot), read back at the nearest pixel of each.
+export async function takeShot(page, box = null) {
+  const rect = box ?? await pictureRect(page);
   if (rect === null) {
     throw new Error("the canvas does not hold the 640x480 picture");
   }
