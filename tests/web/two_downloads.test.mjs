@@ -73,6 +73,8 @@ describe("the title's download and the night's", { timeout: 240_000 }, () => {
     const { page } = game;
     await waitForScreen(page, "title_en", 30);
     await until(() => game.nightAsked(), 10, "the page did not ask for night.data");
+    // Past the title's guard against a page turned at once.
+    await sleep(1500);
     await page.keyboard.down("Enter");
     await sleep(300);
     await page.keyboard.up("Enter");
