@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/affection_level.h"
 #include "platform/input.h"
 #include "platform/platform.h"
 #include "platform/speech.h"
-#include "screens/star_effect.h"
 #include "screens/title.h"
 #include "shell/frame_step.h"
 #include "tests/game/recorded_calls.h"
@@ -122,10 +120,7 @@ private:
 };
 
 TEST(PlayedByEar, AListeningPlayerWinsTheGoodEnding) {
-    RecordingPlatform::Reset();
-    starCellCount = -1;
-    shootingStarCellCount = -1;
-    AffectionLevel = 2;
+    StartFreshRun();
     ASSERT_EQ(SetLanguage("en"), 0);
     SetNarration(1);
     ASSERT_TRUE(StartPlatform());

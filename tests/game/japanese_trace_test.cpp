@@ -9,9 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "game/affection_level.h"
 #include "platform/platform.h"
-#include "screens/star_effect.h"
 #include "shell/game_main.h"
 #include "tests/game/call_trace.h"
 #include "tests/game/night_scripts.h"
@@ -37,10 +35,7 @@ const TraceCase kTraces[] = {
 };
 
 std::string Record(const KeyScript& script, const char* language) {
-    RecordingPlatform::Reset();
-    starCellCount = -1;
-    shootingStarCellCount = -1;
-    AffectionLevel = 2;
+    StartFreshRun();
     if (language != nullptr) {
         EXPECT_EQ(SetLanguage(language), 0);
     }

@@ -13,7 +13,6 @@
 #include "platform/language/catalog_table.h"
 #include "platform/language/catalogs.h"
 #include "platform/platform.h"
-#include "screens/star_effect.h"
 #include "shell/game_main.h"
 #include "tests/game/night_scripts.h"
 #include "tests/game/recorded_calls.h"
@@ -26,13 +25,7 @@ const std::set<std::string> kTextCalls = {"DrawStringWithFont", "GetStringWidthW
 
 // Every frame of a whole run of the script, shown in the language.
 std::vector<Frame> Play(const std::string& language, const KeyScript& script) {
-    RecordingPlatform::Reset();
-    starCellCount = -1;
-    shootingStarCellCount = -1;
-    AffectionLevel = 2;
-    EXPECT_EQ(SetLanguage(language.c_str()), 0);
-    RecordingPlatform::SetKeyScript(script);
-    EXPECT_EQ(RunGame(), 0);
+    PlayWholeRun(language, script);
     return RecordingPlatform::Frames();
 }
 

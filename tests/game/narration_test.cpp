@@ -16,7 +16,6 @@
 #include "platform/platform.h"
 #include "platform/speech.h"
 #include "platform/spoken_pieces.h"
-#include "screens/star_effect.h"
 #include "shell/game_main.h"
 #include "tests/game/night_fixture.h"
 #include "tests/game/night_scripts.h"
@@ -143,13 +142,7 @@ std::string InLanguage(const std::string& language, const Piece& piece) {
 }
 
 std::vector<SpokenLine> PlayAndListen(const std::string& language, const KeyScript& script) {
-    RecordingPlatform::Reset();
-    starCellCount = -1;
-    shootingStarCellCount = -1;
-    AffectionLevel = 2;
-    EXPECT_EQ(SetLanguage(language.c_str()), 0);
-    RecordingPlatform::SetKeyScript(script);
-    EXPECT_EQ(RunGame(), 0);
+    PlayWholeRun(language, script);
     return RecordingPlatform::SpokenLines();
 }
 

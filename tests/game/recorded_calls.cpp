@@ -2,13 +2,26 @@
 
 #include "common/asset_paths.h"
 #include "game/affection_level.h"
+#include "platform/language.h"
 #include "screens/star_effect.h"
+#include "shell/game_main.h"
 
 void RecordedRun::SetUp() {
+    StartFreshRun();
+}
+
+void StartFreshRun() {
     RecordingPlatform::Reset();
     starCellCount = -1;
     shootingStarCellCount = -1;
     AffectionLevel = 2;
+}
+
+void PlayWholeRun(const std::string& language, const KeyScript& script) {
+    StartFreshRun();
+    EXPECT_EQ(SetLanguage(language.c_str()), 0);
+    RecordingPlatform::SetKeyScript(script);
+    EXPECT_EQ(RunGame(), 0);
 }
 
 Keys& Keys::Hold(int key, int from, int to) {

@@ -24,6 +24,11 @@ protected:
     void SetUp() override;
 };
 
+// What RecordedRun does before each test, for a test that runs the program more than once.
+void StartFreshRun();
+// A fresh run of the whole program in the language, with the script's keys, to its end.
+void PlayWholeRun(const std::string& language, const KeyScript& script);
+
 // Builds a key script frame by frame; ranges are inclusive.
 class Keys {
 public:
