@@ -116,7 +116,7 @@ test("the page's folder holds every module the page loads, each asked for at onc
     loaded.add(module);
     assert.ok(existsSync(join(pageFolder, module)), `the folder lacks ${module}`);
     const source = readFileSync(join(pageFolder, module), "utf8");
-    for (const [, imported] of source.matchAll(/from "(\.{1,2}\/[^"]+)"/g)) {
+    for (const [, imported] of source.matchAll(/from\s*"(\.{1,2}\/[^"]+)"/g)) {
       waiting.push(posix.join(posix.dirname(module), imported));
     }
   }

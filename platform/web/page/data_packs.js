@@ -57,9 +57,13 @@ async function readAll(name, response, size, { onProgress, onStall }) {
 }
 
 // The pack's index and data, fetched; its files are written by writePack.
+// Both are asked for at once: on a slow link each request waits a round trip of its own.
 export async function fetchPack(name, { onProgress = () => {}, onStall = () => {} } = {}) {
+  const data = fetchOrFail(`${name}.data`);
+  // Until the index is read, a failure of the data is told with it, not as unhandled.
+  data.catch(() => {});
   const index = await (await fetchOrFail(`${name}.json`)).json();
-  const bytes = await readAll(name, await fetchOrFail(`${name}.data`), index.size, { onProgress, onStall });
+  const bytes = await readAll(name, await data, index.size, { onProgress, onStall });
   return { index, bytes };
 }
 

@@ -50,15 +50,24 @@ function showLanguage() {
     element.dataset.label ||= element.getAttribute("aria-label");
     element.setAttribute("aria-label", say(element.dataset.label));
   }
-  languageSelect.replaceChildren(...kShownLanguages.map((code) => {
-    let name = code;
-    try {
-      name = new Intl.DisplayNames([code], { type: "language" }).of(code) || code;
-    } catch {
-      // An old browser without language names shows the code.
-    }
-    return new Option(name, code, false, code === language);
-  }));
+  languageSelect.replaceChildren(...kShownLanguages.map(
+    (code) => new Option(nameOf(code), code, false, code === language)));
+}
+
+// Each language by its own name. The browser knows every name, but its first answer costs a
+// phone a blocked tenth of a second while the page loads; the game's own come from here.
+const kOwnNames = { en: "English", ja: "日本語" };
+
+function nameOf(code) {
+  if (kOwnNames[code]) {
+    return kOwnNames[code];
+  }
+  try {
+    return new Intl.DisplayNames([code], { type: "language" }).of(code) || code;
+  } catch {
+    // An old browser without language names shows the code.
+    return code;
+  }
 }
 
 export function offerLanguages() {
