@@ -1,6 +1,11 @@
-// Whether the files of the night and of the endings are here yet. A page on a slow network
-// fetches them while the title shows; a desktop has them all from the start.
+// Whether the files that come after the title's are here yet: the instructions' pictures,
+// and those of the night and of the endings. A page on a slow network fetches them while
+// the title shows; a desktop has them all from the start.
 #pragma once
 
-// How much of them has come, 0 to 100: 100 once every one is here, and always on a desktop.
+// How much of the night's and the endings' files has come, 0 to 100: 100 once every one
+// is here, and always on a desktop.
 int NightFilesArrivedPercent();
+
+// The same for the pictures of the title's instruction pages.
+int TitlePagesArrivedPercent();

@@ -3,22 +3,28 @@
 #include "common/asset_paths.h"
 #include "platform/audio.h"
 #include "platform/input.h"
+#include "platform/night_files.h"
 #include "platform/pictures.h"
+#include "platform/speech.h"
+#include "platform/text.h"
 #include "screens/title_narration.h"
 
 namespace {
 
 constexpr int kLastPage = 2;
 constexpr int kStarBandHeight = 340;
+// Where the waiting line starts: under the title's words, about centred in either language.
+constexpr int kWaitingLineX = 150;
+constexpr int kWaitingLineY = 440;
 
 }  // namespace
 
-Title::Title()
-    : titlePicture(LoadPicture(kTitlePicturePath, 0)),
-      instructionPicture1(LoadPicture(kInstructionPicture1Path, 0)),
-      instructionPicture2(LoadPicture(kInstructionPicture2Path, 0)),
-      confirmSound(LoadSoundClip(kConfirmSoundPath, 3, -1)),
-      titleMusic(LoadMusicTrack(kTitleMusicPath)) {
+Title::Title() : titlePicture(LoadPicture(kTitlePicturePath, 0)) {
+    if (TitlePagesArrivedPercent() >= 100) {
+        LoadInstructionPictures();
+    }
+    confirmSound = LoadSoundClip(kConfirmSoundPath, 3, -1);
+    titleMusic = LoadMusicTrack(kTitleMusicPath);
     PlayMusicTrack(titleMusic, kPlayLoop);
     SayTitlePage(page);
 }
@@ -27,14 +33,35 @@ Title::Title()
 // the clip only once it falls silent.
 Title::~Title() {
     ReleasePicture(titlePicture);
-    ReleasePicture(instructionPicture1);
-    ReleasePicture(instructionPicture2);
+    if (instructionPicturesLoaded) {
+        ReleasePicture(instructionPicture1);
+        ReleasePicture(instructionPicture2);
+    }
     ReleaseSoundClip(confirmSound);
     ReleaseMusicTrack(titleMusic);
 }
 
+void Title::LoadInstructionPictures() {
+    instructionPicture1 = LoadPicture(kInstructionPicture1Path, 0);
+    instructionPicture2 = LoadPicture(kInstructionPicture2Path, 0);
+    instructionPicturesLoaded = true;
+}
+
+void Title::TurnPage() {
+    ++page;
+    SayTitlePage(page);
+}
+
 int Title::Update() {
-    if (IsKeyDown(kKeyEnter) != 0 && frameCount > kPageGuardFrames) {
+    if (!instructionPicturesLoaded && TitlePagesArrivedPercent() >= 100) {
+        LoadInstructionPictures();
+        if (waitingForInstructions) {
+            waitingForInstructions = false;
+            frameCount = 0;
+            TurnPage();
+        }
+    }
+    if (IsKeyDown(kKeyEnter) != 0 && frameCount > kPageGuardFrames && !waitingForInstructions) {
         if (page == kLastPage) {
             StopMusicTrack(titleMusic);
             PlaySoundClip(confirmSound, kPlayOnce, 1);
@@ -42,8 +69,13 @@ int Title::Update() {
         }
         PlaySoundClip(confirmSound, kPlayOnce, 1);
         frameCount = 0;
-        ++page;
-        SayTitlePage(page);
+        if (instructionPicturesLoaded) {
+            TurnPage();
+        } else {
+            waitingForInstructions = true;
+            // Said once: the figure moves too often to be said as it changes.
+            SayNumberText(kInstructionsOnTheirWayFormat, TitlePagesArrivedPercent());
+        }
     }
     // The sky keeps moving behind the instruction pages, though only page 0 shows it.
     starEffect.UpdateStars(kStarBandHeight);
@@ -55,6 +87,10 @@ void Title::Draw() {
     DrawPicture(0, 0, titlePicture, 0);
     if (page == 0) {
         starEffect.DrawStars();
+        if (waitingForInstructions) {
+            DrawFormattedText(kWaitingLineX, kWaitingLineY, MakeColor(255, 255, 255),
+                              kInstructionsOnTheirWayFormat, TitlePagesArrivedPercent());
+        }
     } else if (page == 1) {
         DrawPicture(0, 0, instructionPicture1, 0);
     } else {

@@ -1,4 +1,7 @@
 // The opening screen: the title under the star effect, then two pages of instructions.
+// A page on a slow network fetches the instructions' pictures after the title's: the title
+// shows without them, and a page turned before they are here waits under a line of how
+// much has come.
 #pragma once
 
 #include "common/scene.h"
@@ -7,6 +10,9 @@
 // Enter is read as held, so after a page change the title waits this many updates before
 // Enter turns the next page.
 inline constexpr int kPageGuardFrames = 60;
+
+// "The instructions are still on their way… 62 %", under the title.
+inline constexpr const char* kInstructionsOnTheirWayFormat = "遊び方はまだ届いていません… %d %%";
 
 class Title : public Scene {
 public:
@@ -19,11 +25,17 @@ public:
     void Draw() override;
 
 private:
+    void LoadInstructionPictures();
+    void TurnPage();
+
     int frameCount = 0;
     StarEffect starEffect;
     int titlePicture;
-    int instructionPicture1;
-    int instructionPicture2;
+    bool instructionPicturesLoaded = false;
+    int instructionPicture1 = -1;
+    int instructionPicture2 = -1;
+    // Enter was pressed on the title before the instructions' pictures were here.
+    bool waitingForInstructions = false;
     int confirmSound;
     int titleMusic;
     int page = 0;

@@ -10,3 +10,6 @@ void KeepNightUnderWayForPage(int underWay);
 // 0 to 100 as the page fetches the night's files, 100 once they are all in the file system,
 // and where no page fetches them (the game's tests under Node).
 int NightFilesOnPagePercent();
+
+// The same for the pictures of the title's instruction pages.
+int TitlePagesOnPagePercent();

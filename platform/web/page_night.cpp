@@ -15,6 +15,11 @@ EM_JS(int, ReadNightFilesPercent, (), {
     const percent = Module["hoshimiNightFilesPercent"];
     return typeof percent == "number" ? percent : 100;
 });
+// The page's figure while it fetches the instructions' pictures (page/title_files.js).
+EM_JS(int, ReadTitlePagesPercent, (), {
+    const percent = Module["hoshimiTitlePagesPercent"];
+    return typeof percent == "number" ? percent : 100;
+});
 // clang-format on
 
 void KeepNightUnderWayForPage(int underWay) {
@@ -23,4 +28,8 @@ void KeepNightUnderWayForPage(int underWay) {
 
 int NightFilesOnPagePercent() {
     return ReadNightFilesPercent();
+}
+
+int TitlePagesOnPagePercent() {
+    return ReadTitlePagesPercent();
 }

@@ -26,6 +26,7 @@ struct State {
     bool windowClosed = false;
     int nightUnderWay = 0;
     int nightFilesPercent = 100;
+    int titlePagesPercent = 100;
     std::string language = kOriginalLanguage;
     std::vector<SpokenLine> spoken;
     std::vector<std::string> piecesOfFrame;
@@ -154,6 +155,10 @@ void RecordingPlatform::SetNightFilesPercent(int percent) {
     Recorder().nightFilesPercent = percent;
 }
 
+void RecordingPlatform::SetTitlePagesPercent(int percent) {
+    Recorder().titlePagesPercent = percent;
+}
+
 unsigned int RecordingPlatform::ColorOf(int red, int green, int blue) {
     return 0xFF000000u | static_cast<unsigned int>(red & 0xFF) << 16 |
            static_cast<unsigned int>(green & 0xFF) << 8 | static_cast<unsigned int>(blue & 0xFF);
@@ -242,6 +247,10 @@ void MarkNightUnderWay(int underWay) {
 
 int NightFilesArrivedPercent() {
     return recording::Recorder().nightFilesPercent;
+}
+
+int TitlePagesArrivedPercent() {
+    return recording::Recorder().titlePagesPercent;
 }
 
 int ShutdownPlatform() {

@@ -73,6 +73,8 @@ public:
     // What NightFilesArrivedPercent reports from now on: 100, every file here, unless set.
     // Asked, not recorded, as the frame loop of a desktop never sees it.
     static void SetNightFilesPercent(int percent);
+    // The same for TitlePagesArrivedPercent.
+    static void SetTitlePagesPercent(int percent);
     // The colour value MakeColor returns for these components, without recording.
     static unsigned int ColorOf(int red, int green, int blue);
 };

@@ -121,6 +121,40 @@ TEST_F(TitleScene, DrawsStarsOnlyOnTheTitlePageAndInstructionsOverTheTitle) {
                                                                   {0, 0, instructions2, 0}}));
 }
 
+// A page on a slow network fetches the instructions' pictures after the title's. Enter on
+// the title before they are here is heard, then the title waits under a line of how much
+// has come, deaf to Enter, and turns the page in the update they arrive.
+TEST_F(TitleScene, APageTurnedBeforeItsPicturesAreHereWaitsUnderALineThenTurns) {
+    SetLanguage("en");
+    RecordingPlatform::SetTitlePagesPercent(40);
+    RecordingPlatform::SetKeyScript(Keys(200).Hold(kKeyEnter, 61, 140).Build());
+    Title title;
+    EXPECT_EQ(HandleLoadedFrom(kInstructionPicture1Path), -1);
+    EXPECT_EQ(HandleLoadedFrom(kInstructionPicture2Path), -1);
+    for (int update = 1; update <= 130; ++update) {
+        RunSceneFrame(title);
+    }
+    EXPECT_EQ(Named(RecordingPlatform::AllCalls(), "PlaySoundClip").size(), 1u);
+    std::vector<Call> lines = Named(FrameAt(129), "DrawFormattedText");
+    ASSERT_EQ(lines.size(), 1u);
+    // The test's own literals are the game's Shift_JIS; the English line is UTF-8.
+    const std::string line(
+        reinterpret_cast<const char*>(u8"The instructions are still on their way… 40 %"));
+    EXPECT_EQ(lines[0].text, line);
+    EXPECT_EQ(RecordingPlatform::SpokenLines().back().pieces, std::vector<std::string>{line});
+
+    RecordingPlatform::SetTitlePagesPercent(100);
+    RunSceneFrame(title);
+    int instructions1 = HandleLoadedFrom(kInstructionPicture1Path);
+    EXPECT_NE(instructions1, -1);
+    EXPECT_NE(HandleLoadedFrom(kInstructionPicture2Path), -1);
+    std::vector<Call> draws = Named(FrameAt(130), "DrawPicture");
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[1].args, (std::vector<std::int64_t>{0, 0, instructions1, 0}));
+    EXPECT_TRUE(Named(FrameAt(130), "DrawFormattedText").empty());
+    EXPECT_EQ(Named(RecordingPlatform::AllCalls(), "PlaySoundClip").size(), 1u);
+}
+
 TEST_F(TitleScene, ReleasesEverythingItLoadedButTheSharedStarCells) {
     RecordingPlatform::SetKeyScript(Keys(100).Build());
     {

@@ -15,12 +15,13 @@ assert.ok(pageFolder && buildFolder, "HOSHIMI_WEB_PAGE and HOSHIMI_WEB_BUILD mus
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 
 // Most people open the game from a link on a phone, often over a mobile network. The
-// title's first frame waits for the game's code and the title's files (hoshimi.data); the
-// night's files (night.data) come while the title shows. The limits keep the first part to
+// title's first frame waits for the game's code and the title's files (hoshimi.data and the
+// title's picture); the instruction pages' and the night's files come while the title shows.
+// The limits keep the first part to
 // a few seconds there, as a host serves it compressed, and the whole page and folder near
 // what they are. They are limits, not targets: a bigger page needs a reason.
 const kFolderLimit = 5_000_000;
-const kBeforeTitleLimit = 1_500_000;
+const kBeforeTitleLimit = 1_200_000;
 const kCompressedLimit = 3_000_000;
 
 function filesUnder(folder) {
@@ -43,7 +44,7 @@ test("the page's folder stays under its size limits", () => {
   const beforeTitle = gzipped(["hoshimi.wasm", "hoshimi.js", "hoshimi.data", "title-en.data", "title-en.json"]);
   assert.ok(beforeTitle <= kBeforeTitleLimit,
     `what comes before the title is ${beforeTitle} bytes gzipped, over ${kBeforeTitleLimit}`);
-  const compressed = beforeTitle + gzipped(["title-en.data", "title-en.json", "night.data", "night.json"]);
+  const compressed = beforeTitle + gzipped(["pages-en.data", "pages-en.json", "night.data", "night.json"]);
   assert.ok(compressed <= kCompressedLimit,
     `the page's downloads come to ${compressed} bytes gzipped, over ${kCompressedLimit}`);
 });
@@ -71,11 +72,13 @@ test("the data is split between the game's download and the packs, each file onc
     assert.equal(offset, index.size);
     packed[pack] = index.files.map((file) => file.path);
   }
-  assert.deepEqual(Object.keys(packed).sort(), ["night", "title-en", "title-ja"]);
+  assert.deepEqual(Object.keys(packed).sort(), ["night", "pages-en", "pages-ja", "title-en", "title-ja"]);
   const withGame = relative(join(buildFolder, "page-data", "title"));
   assert.deepEqual([...withGame, ...Object.values(packed).flat()].sort(), [...data].sort());
   assert.ok(packed["title-ja"].includes("/Graph/Title/タイトル仮がめん.png"));
   assert.ok(packed["title-en"].includes("/locale/en/Graph/Title/タイトル仮がめん.png"));
+  assert.ok(packed["pages-en"].includes("/locale/en/Graph/Title/操作説明1.PNG"));
+  assert.ok(packed["pages-ja"].includes("/Graph/Title/操作説明2.PNG"));
   assert.ok(withGame.includes("/Music/title_m.ogg"), "the title music does not come with the game");
   assert.ok(packed.night.includes("/Graph/Back.png"), "the night's sky does not come with the night");
 });
@@ -88,10 +91,16 @@ test("the page, its modules, script, wasm and data have gzip and Brotli copies",
   for (const name of ["index.html", "page/main.js", "hoshimi.js", "hoshimi.wasm", "hoshimi.data"]) {
     assert.ok(served.includes(join(pageFolder, name)), `the folder lacks ${name}`);
   }
+  // A pack of pictures alone may not shrink: its copy is then left out, and the host
+  // serves the file itself.
+  const mustShrink = (path) => /\.(html|js|wasm)$/.test(path) || path.endsWith("hoshimi.data");
   for (const path of served) {
     const bytes = readFileSync(path);
     for (const [suffix, decompress] of [[".gz", gunzipSync], [".br", brotliDecompressSync]]) {
-      assert.ok(existsSync(path + suffix), `${path} has no ${suffix} copy`);
+      if (!existsSync(path + suffix)) {
+        assert.ok(!mustShrink(path), `${path} has no ${suffix} copy`);
+        continue;
+      }
       const copy = readFileSync(path + suffix);
       assert.ok(decompress(copy).equals(bytes), `${path}${suffix} does not hold ${path}`);
       assert.ok(copy.length < bytes.length, `${path}${suffix} is no smaller than ${path}`);

@@ -5,7 +5,7 @@ import { fail, showProgress, stopWatchingDownload } from "./download_and_errors.
 import { chooseGameLanguage, say } from "./language.js";
 import { fitPicture } from "./layout.js";
 import { narrationForGame, startingNarration } from "./narration.js";
-import { fetchNightFiles } from "./night_files.js";
+import { fetchFilesAfterTitle } from "./night_files.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
 import { takeDownPoster } from "./poster.js";
@@ -27,8 +27,9 @@ function ended(code) {
 
 async function startGame() {
   const game = window.Module;
+  const language = chooseGameLanguage(game);
   try {
-    await writeTitleFiles(game, chooseGameLanguage(game));
+    await writeTitleFiles(game, language);
   } catch (error) {
     fail(String(error.message || error));
     return;
@@ -51,7 +52,7 @@ async function startGame() {
   }
   Promise.resolve(result).then(ended, (error) => fail(String(error)));
   // The title plays while the rest comes.
-  fetchNightFiles(game);
+  fetchFilesAfterTitle(game, language);
 }
 
 // The Module object exists before hoshimi.js runs, which reads it; `gameScript` is
@@ -65,6 +66,7 @@ export function loadGame(gameScript) {
     hoshimiFirstFrame: takeDownPoster,
     setStatus: showProgress,
     // Until page/night_files.js has written them all into the file system.
+    hoshimiTitlePagesPercent: 0,
     hoshimiNightFilesPercent: 0,
     ...narrationForGame(),
     // Query parameters become the game's environment, as SDL's variables and
