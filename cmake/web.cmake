@@ -5,7 +5,7 @@
 # each language and the rest of the game's data, which the page fetches itself. The pictures and
 # sounds come from a native build (HOSHIMI_HOST_DATA_DIR): the generator runs on the build
 # machine only. The page carries them from page-data/encoded, a copy whose sounds are
-# encoded again smaller.
+# encoded again smaller and whose pictures zopflipng compresses again.
 
 if(NOT HOSHIMI_DEPS_PREFIX)
   message(FATAL_ERROR "hoshimi for the browser needs HOSHIMI_DEPS_PREFIX, the folder "
@@ -13,6 +13,11 @@ if(NOT HOSHIMI_DEPS_PREFIX)
 endif()
 set(HOSHIMI_HOST_DATA_DIR ${PROJECT_SOURCE_DIR}/build/data CACHE PATH
     "The data folder of a native build, packed into the page")
+# zopflipng takes over two minutes of CPU over the pictures; what it made is kept here,
+# outside the build folder, for the next build and the next clone (scripts/build-web
+# passes it).
+set(HOSHIMI_PICTURE_CACHE_DIR "" CACHE PATH
+    "Where the page's pictures compressed by zopflipng are kept (empty: nowhere)")
 option(HOSHIMI_WEB_FONT_SUBSET
        "Carry the font cut down to the game's characters (OFF: the whole original font)" ON)
 # Where the font lands in the page's file system; platform/web finds it there. Cut down to
@@ -106,21 +111,23 @@ function(hoshimi_web_page)
   endif()
   add_custom_target(hoshimi_page_font DEPENDS ${font})
   # Made again whenever the native build writes its data again: first a copy with its
-  # sounds encoded again smaller, then split. What the title needs in every language comes
-  # with the game (hoshimi.data), its pictures of the player's language beside it (the pack
-  # title-<language>), and the night's and the endings' after it (the pack night), which
-  # the page fetches while the title shows.
+  # sounds encoded again smaller and its pictures compressed again, then split. What the
+  # title needs in every language comes with the game (hoshimi.data), its pictures of the
+  # player's language beside it (the pack title-<language>), and the night's and the
+  # endings' after it (the pack night), which the page fetches while the title shows.
   set(encoded_data ${CMAKE_BINARY_DIR}/page-data/encoded)
   set(encoded_data_stamp ${CMAKE_BINARY_DIR}/page-data/encoded.stamp)
   set(title_data ${CMAKE_BINARY_DIR}/page-data/title)
   set(title_data_stamp ${CMAKE_BINARY_DIR}/page-data/title.stamp)
   file(GLOB_RECURSE host_data CONFIGURE_DEPENDS ${HOSHIMI_HOST_DATA_DIR}/*)
   find_program(SOX sox REQUIRED)
+  find_program(ZOPFLIPNG zopflipng REQUIRED)
   add_custom_command(OUTPUT ${encoded_data_stamp}
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/web-data ${HOSHIMI_HOST_DATA_DIR} ${encoded_data} ${SOX}
+            ${ZOPFLIPNG} ${HOSHIMI_PICTURE_CACHE_DIR}
     COMMAND ${CMAKE_COMMAND} -E touch ${encoded_data_stamp}
     DEPENDS ${host_data} ${PROJECT_SOURCE_DIR}/cmake/web-data
-    COMMENT "Encoding the music and sounds smaller for the page")
+    COMMENT "Encoding the music and sounds smaller for the page, and its pictures")
   add_custom_command(OUTPUT ${title_data_stamp}
     # Run by its own first line, as cmake/catalogs-to-cpp is: any python3 serves.
     COMMAND ${PROJECT_SOURCE_DIR}/cmake/split-page-data ${encoded_data} ${title_data}

@@ -52,15 +52,30 @@ install_missing() {
 compiler_cache_options() {
   command -v ccache >/dev/null || return 0
   local dir
-  if [ "$(id -u)" -eq 0 ]; then
-    dir=${HOSHIMI_CCACHE_DIR:-/var/cache/hoshimi-ccache}
-  else
-    dir=${HOSHIMI_CCACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/hoshimi-ccache}
-  fi
-  mkdir -p "$dir" 2>/dev/null || return 0
+  dir=$(cache_outside_clone ccache "${HOSHIMI_CCACHE_DIR:-}") || return 0
   local launcher="env;CCACHE_DIR=$dir;CCACHE_BASEDIR=$PWD;CCACHE_NOHASHDIR=1;CCACHE_MAXSIZE=4G;ccache"
   echo "-DCMAKE_C_COMPILER_LAUNCHER=$launcher"
   echo "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher"
+}
+
+# The folder of the page's pictures as zopflipng compressed them (cmake/web-data), so that a
+# fresh clone on the same machine pays again only for the pictures that changed; none where
+# it cannot be made.
+picture_cache_dir() {
+  cache_outside_clone pictures "${HOSHIMI_PICTURE_CACHE_DIR:-}" || true
+}
+
+# A cache outside the clone, made if need be, its folder printed: the folder given, else
+# hoshimi-NAME in the machine's caches as root, in the user's otherwise. Fails where the
+# folder cannot be made.
+cache_outside_clone() {
+  local name=$1 dir=$2
+  if [ -z "$dir" ] && [ "$(id -u)" -eq 0 ]; then
+    dir=/var/cache/hoshimi-$name
+  elif [ -z "$dir" ]; then
+    dir=${XDG_CACHE_HOME:-$HOME/.cache}/hoshimi-$name
+  fi
+  mkdir -p "$dir" 2>/dev/null && echo "$dir"
 }
 
 # scripts/setup, once however many scripts of one run ask for it.

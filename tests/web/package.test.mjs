@@ -1,6 +1,7 @@
 // The page's folder as a host serves it: small enough to open over a phone's link, carrying
 // the licence of every library it links, and a font that draws every text of the game.
-// HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_WEB_BUILD the Emscripten build folder.
+// HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_WEB_BUILD the Emscripten build folder,
+// HOSHIMI_DATA the native build's data folder.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, readdirSync, readFileSync, statSync } from "node:fs";
@@ -165,6 +166,30 @@ test("the page carries its own encoding of the music", () => {
   const music = readFileSync(join(buildFolder, "page-data", "encoded", "Music", "title_m.ogg"));
   assert.ok(readFileSync(join(pageFolder, "hoshimi.data")).includes(music),
     "hoshimi.data does not hold the title music of page-data/encoded/");
+});
+
+// The page's pictures are compressed again (cmake/web-data), never changed: each holds the
+// desktop's very pixels, the colour under a transparent one too, in no more bytes.
+// ImageMagick writes each out as plain 8-bit RGBA, whatever colour type zopflipng chose.
+test("the page's pictures hold the desktop's pixels, in no more bytes", () => {
+  const dataFolder = process.env.HOSHIMI_DATA;
+  assert.ok(dataFolder, "HOSHIMI_DATA must name the native build's data folder");
+  const encoded = join(buildFolder, "page-data", "encoded");
+  const pixels = (path) => {
+    const bytes = readFileSync(path);
+    // The width and height, from the PNG's header, before the pixels.
+    const rgba = execFileSync("convert", [path, "-depth", "8", "rgba:-"], { maxBuffer: 1 << 26 });
+    return Buffer.concat([bytes.subarray(16, 24), rgba]);
+  };
+  const pictures = filesUnder(dataFolder).filter((path) => /\.png$/i.test(path))
+    .map((path) => path.slice(dataFolder.length));
+  assert.ok(pictures.length > 10, `${dataFolder} holds only ${pictures.length} pictures`);
+  const changed = pictures.filter((name) => {
+    const [desktop, page] = [join(dataFolder, name), join(encoded, name)];
+    return !existsSync(page) || statSync(page).size > statSync(desktop).size ||
+      !pixels(page).equals(pixels(desktop));
+  });
+  assert.deepEqual(changed, [], "these pictures of the page are not the desktop's, or larger");
 });
 
 test("the page carries the cut-down font, and it draws every text of the game", () => {
