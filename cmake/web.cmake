@@ -85,7 +85,13 @@ endfunction()
 
 # The page, once every target exists.
 function(hoshimi_web_page)
-  set(shell ${PROJECT_SOURCE_DIR}/platform/web/shell.html)
+  # The page's template, told which languages have a poster.
+  get_property(poster_languages GLOBAL PROPERTY HOSHIMI_POSTER_LANGUAGES)
+  list(TRANSFORM poster_languages REPLACE "(.+)" "\"\\1\"")
+  list(JOIN poster_languages ", " HOSHIMI_POSTER_LANGUAGES)
+  set(HOSHIMI_POSTER_LANGUAGES "[${HOSHIMI_POSTER_LANGUAGES}]")
+  set(shell ${CMAKE_BINARY_DIR}/shell.html)
+  configure_file(${PROJECT_SOURCE_DIR}/platform/web/shell.html ${shell} @ONLY)
   set(library_functions ${CMAKE_BINARY_DIR}/library-functions.json)
   file(WRITE ${library_functions} "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
   set(font ${CMAKE_BINARY_DIR}/font/hoshimi-gothic.ttf)

@@ -1,5 +1,5 @@
-// Whether the files that come after the title's are here yet: the instructions' pictures,
-// and those of the night and of the endings. A page on a slow network fetches them while
+// Whether the files that come after the title's picture are here yet: the instructions'
+// pictures and the title's music, and those of the night and of the endings. A page on a slow network fetches them while
 // the title shows; a desktop has them all from the start.
 #pragma once
 
@@ -7,5 +7,5 @@
 // is here, and always on a desktop.
 int NightFilesArrivedPercent();
 
-// The same for the pictures of the title's instruction pages.
+// The same for the pictures of the title's instruction pages and the title's music.
 int TitlePagesArrivedPercent();

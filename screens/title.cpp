@@ -20,12 +20,14 @@ constexpr int kWaitingLineY = 440;
 }  // namespace
 
 Title::Title() : titlePicture(LoadPicture(kTitlePicturePath, 0)) {
-    if (TitlePagesArrivedPercent() >= 100) {
+    const bool restIsHere = TitlePagesArrivedPercent() >= 100;
+    if (restIsHere) {
         LoadInstructionPictures();
     }
     confirmSound = LoadSoundClip(kConfirmSoundPath, 3, -1);
-    titleMusic = LoadMusicTrack(kTitleMusicPath);
-    PlayMusicTrack(titleMusic, kPlayLoop);
+    if (restIsHere) {
+        StartTitleMusic();
+    }
     SayTitlePage(page);
 }
 
@@ -33,18 +35,25 @@ Title::Title() : titlePicture(LoadPicture(kTitlePicturePath, 0)) {
 // the clip only once it falls silent.
 Title::~Title() {
     ReleasePicture(titlePicture);
-    if (instructionPicturesLoaded) {
+    if (restLoaded) {
         ReleasePicture(instructionPicture1);
         ReleasePicture(instructionPicture2);
     }
     ReleaseSoundClip(confirmSound);
-    ReleaseMusicTrack(titleMusic);
+    if (restLoaded) {
+        ReleaseMusicTrack(titleMusic);
+    }
 }
 
 void Title::LoadInstructionPictures() {
     instructionPicture1 = LoadPicture(kInstructionPicture1Path, 0);
     instructionPicture2 = LoadPicture(kInstructionPicture2Path, 0);
-    instructionPicturesLoaded = true;
+    restLoaded = true;
+}
+
+void Title::StartTitleMusic() {
+    titleMusic = LoadMusicTrack(kTitleMusicPath);
+    PlayMusicTrack(titleMusic, kPlayLoop);
 }
 
 void Title::TurnPage() {
@@ -53,8 +62,9 @@ void Title::TurnPage() {
 }
 
 int Title::Update() {
-    if (!instructionPicturesLoaded && TitlePagesArrivedPercent() >= 100) {
+    if (!restLoaded && TitlePagesArrivedPercent() >= 100) {
         LoadInstructionPictures();
+        StartTitleMusic();
         if (waitingForInstructions) {
             waitingForInstructions = false;
             frameCount = 0;
@@ -69,7 +79,7 @@ int Title::Update() {
         }
         PlaySoundClip(confirmSound, kPlayOnce, 1);
         frameCount = 0;
-        if (instructionPicturesLoaded) {
+        if (restLoaded) {
             TurnPage();
         } else {
             waitingForInstructions = true;

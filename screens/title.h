@@ -1,7 +1,8 @@
 // The opening screen: the title under the star effect, then two pages of instructions.
-// A page on a slow network fetches the instructions' pictures after the title's: the title
-// shows without them, and a page turned before they are here waits under a line of how
-// much has come.
+// A page on a slow network fetches the instructions' pictures and the title's music after
+// the title's picture: the title shows without them, its music starts once it is here (a
+// browser sounds nothing before the player's first touch or key anyway), and a page turned
+// before they are here waits under a line of how much has come.
 #pragma once
 
 #include "common/scene.h"
@@ -26,17 +27,19 @@ public:
 
 private:
     void LoadInstructionPictures();
+    void StartTitleMusic();
     void TurnPage();
 
     int frameCount = 0;
     StarEffect starEffect;
     int titlePicture;
-    bool instructionPicturesLoaded = false;
+    // The instructions' pictures and the title's music, loaded together once they are here.
+    bool restLoaded = false;
     int instructionPicture1 = -1;
     int instructionPicture2 = -1;
     // Enter was pressed on the title before the instructions' pictures were here.
     bool waitingForInstructions = false;
     int confirmSound;
-    int titleMusic;
+    int titleMusic = -1;
     int page = 0;
 };

@@ -11,5 +11,5 @@ void KeepNightUnderWayForPage(int underWay);
 // and where no page fetches them (the game's tests under Node).
 int NightFilesOnPagePercent();
 
-// The same for the pictures of the title's instruction pages.
+// The same for the pictures of the title's instruction pages and the title's music.
 int TitlePagesOnPagePercent();

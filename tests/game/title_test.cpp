@@ -121,9 +121,10 @@ TEST_F(TitleScene, DrawsStarsOnlyOnTheTitlePageAndInstructionsOverTheTitle) {
                                                                   {0, 0, instructions2, 0}}));
 }
 
-// A page on a slow network fetches the instructions' pictures after the title's. Enter on
-// the title before they are here is heard, then the title waits under a line of how much
-// has come, deaf to Enter, and turns the page in the update they arrive.
+// A page on a slow network fetches the instructions' pictures and the title's music after
+// the title's picture. Enter on the title before they are here is heard, then the title
+// waits under a line of how much has come, deaf to Enter, and turns the page and starts its
+// music in the update they arrive.
 TEST_F(TitleScene, APageTurnedBeforeItsPicturesAreHereWaitsUnderALineThenTurns) {
     SetLanguage("en");
     RecordingPlatform::SetTitlePagesPercent(40);
@@ -131,6 +132,7 @@ TEST_F(TitleScene, APageTurnedBeforeItsPicturesAreHereWaitsUnderALineThenTurns) 
     Title title;
     EXPECT_EQ(HandleLoadedFrom(kInstructionPicture1Path), -1);
     EXPECT_EQ(HandleLoadedFrom(kInstructionPicture2Path), -1);
+    EXPECT_EQ(HandleLoadedFrom(kTitleMusicPath), -1);
     for (int update = 1; update <= 130; ++update) {
         RunSceneFrame(title);
     }
@@ -152,6 +154,11 @@ TEST_F(TitleScene, APageTurnedBeforeItsPicturesAreHereWaitsUnderALineThenTurns) 
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[1].args, (std::vector<std::int64_t>{0, 0, instructions1, 0}));
     EXPECT_TRUE(Named(FrameAt(130), "DrawFormattedText").empty());
+    // The music comes with them, and starts as they do.
+    std::vector<Call> music = Named(FrameAt(130), "PlayMusicTrack");
+    ASSERT_EQ(music.size(), 1u);
+    EXPECT_EQ(music[0].args,
+              (std::vector<std::int64_t>{HandleLoadedFrom(kTitleMusicPath), kPlayLoop}));
     EXPECT_EQ(Named(RecordingPlatform::AllCalls(), "PlaySoundClip").size(), 1u);
 }
 

@@ -50,9 +50,10 @@ test("the page's folder stays under its size limits", () => {
     `the page's downloads come to ${compressed} bytes gzipped, over ${kCompressedLimit}`);
 });
 
-// Each file of the game's data comes once: what the title needs in every language with the
-// game, the title's pictures of each language in its pack, the rest in the night's, each at
-// the place its index gives; the desktop's icons nowhere.
+// Each file of the game's data comes once in a language: what the title needs in every
+// language with the game, the title's picture of each language in its pack, what the title
+// loads once it is here in each language's pages pack, the rest in the night's, each at the
+// place its index gives; the desktop's icons nowhere.
 test("the data is split between the game's download and the packs, each file once", () => {
   const dataFolder = join(buildFolder, "page-data", "encoded");
   const relative = (folder) => filesUnder(folder).map((path) => path.slice(folder.length).replaceAll("\\", "/"));
@@ -75,12 +76,18 @@ test("the data is split between the game's download and the packs, each file onc
   }
   assert.deepEqual(Object.keys(packed).sort(), ["night", "pages-en", "pages-ja", "title-en", "title-ja"]);
   const withGame = relative(join(buildFolder, "page-data", "title"));
-  assert.deepEqual([...withGame, ...Object.values(packed).flat()].sort(), [...data].sort());
+  // Every language's pages pack carries what all of them share (the music): counted once.
+  const shared = packed["pages-ja"].filter((path) => !path.startsWith("/locale/"));
+  const counted = Object.entries(packed).flatMap(([pack, paths]) =>
+    pack.startsWith("pages-") && pack !== "pages-ja" ? paths.filter((path) => !shared.includes(path)) : paths);
+  assert.deepEqual([...withGame, ...counted].sort(), [...data].sort());
   assert.ok(packed["title-ja"].includes("/Graph/Title/タイトル仮がめん.png"));
   assert.ok(packed["title-en"].includes("/locale/en/Graph/Title/タイトル仮がめん.png"));
   assert.ok(packed["pages-en"].includes("/locale/en/Graph/Title/操作説明1.PNG"));
   assert.ok(packed["pages-ja"].includes("/Graph/Title/操作説明2.PNG"));
-  assert.ok(withGame.includes("/Music/title_m.ogg"), "the title music does not come with the game");
+  assert.ok(withGame.includes("/Graph/Title/星.png"), "the stars do not come with the game");
+  assert.ok(packed["pages-en"].includes("/Music/title_m.ogg") && packed["pages-ja"].includes("/Music/title_m.ogg"),
+    "the title music does not come with the instruction pages");
   assert.ok(packed.night.includes("/Graph/Back.png"), "the night's sky does not come with the night");
 });
 

@@ -84,6 +84,13 @@ export function loadGame(gameScript) {
       ? "could not load hoshimi.wasm (" + what + ")" : String(what)),
   };
   canvas.addEventListener("click", () => canvas.focus());
+  // Asked for beside the script, which would ask for them only once it has come and run.
+  for (const file of ["hoshimi.wasm", "hoshimi.data"]) {
+    const link = document.createElement("link");
+    Object.assign(link, { rel: "preload", as: "fetch", crossOrigin: "anonymous" });
+    link.href = new URL(file, gameScript).href;
+    document.head.appendChild(link);
+  }
   const script = document.createElement("script");
   script.src = gameScript;
   document.body.appendChild(script);

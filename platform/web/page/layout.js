@@ -7,6 +7,11 @@ const stage = document.getElementById("stage");
 let touchLayout = false;
 // The game's rule for the picture's size (page/fit.wasm), once it has arrived.
 let fit = null;
+let ruleArrived;
+// Settles once the picture has its size, and the poster can show.
+export const pictureSized = new Promise((resolve) => {
+  ruleArrived = resolve;
+});
 
 export function isTouchLayout() {
   return touchLayout;
@@ -57,6 +62,7 @@ async function loadFitRule() {
   fit = (width, height, filled) =>
     new Int32Array(rule.memory.buffer, rule.hoshimi_fit(width, height, filled), 3);
   fitPicture();
+  ruleArrived();
 }
 
 // In portrait the picture takes the width and the controls the room under it.

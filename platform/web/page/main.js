@@ -9,6 +9,7 @@ import { giveKeysToGame } from "./keys_to_game.js";
 import { fitPageToScreen } from "./layout.js";
 import { offerNarration } from "./narration.js";
 import { offerAgain } from "./panel.js";
+import { posterPainted } from "./poster.js";
 import { unlockSoundOnGesture } from "./sound.js";
 import { startFetchingTitle } from "./title_files.js";
 import { pressKeysByTouch } from "./touch_pad.js";
@@ -17,7 +18,6 @@ const built = document.getElementById("game-script").content.querySelector("scri
 const gameScript = new URL(built.getAttribute("src"), location.href).href;
 
 offerLanguages();
-startFetchingTitle(pageLanguage());
 offerNarration();
 catchFailures(gameScript);
 unlockSoundOnGesture();
@@ -26,5 +26,12 @@ pressKeysByTouch();
 giveKeysToGame();
 offerFullScreen();
 offerAgain();
+// The game's downloads start once the poster is on the screen: on a slow link they would
+// share it with the poster, which would then come late. A poster that cannot show, or
+// takes long, holds them no longer than this.
+const kPosterWaitMs = 1000;
+await Promise.race([posterPainted().catch(() => {}),
+  new Promise((resolve) => setTimeout(resolve, kPosterWaitMs))]);
+startFetchingTitle(pageLanguage());
 watchDownload();
 loadGame(gameScript);

@@ -1,8 +1,9 @@
-// The files that come while the title shows: first the instruction pages' pictures, then
-// the night's and the endings'. The game asks Module.hoshimiTitlePagesPercent before it
-// turns the title's page and Module.hoshimiNightFilesPercent before the night, and waits
-// under a line of its own until it is 100. A stall gets a line under the picture and a way
-// to start again, as the first download's does; a failure stops the game with its line.
+// The files that come while the title shows: first the instruction pages' pictures and the
+// title's music, then the night's and the endings'. The game asks
+// Module.hoshimiTitlePagesPercent before it turns the title's page and
+// Module.hoshimiNightFilesPercent before the night, and waits under a line of its own until
+// it is 100. A stall gets a line under the picture and a way to start again, as the first
+// download's does; a failure stops the game with its line.
 import { fetchPack, writePack } from "./data_packs.js";
 import { fail } from "./download_and_errors.js";
 import { say } from "./language.js";

@@ -2,8 +2,9 @@
 // fetched beside the game from the page's first moment, for the language the page guesses;
 // the game, once it has chosen, starts with it written into its file system. Where it chose
 // another language, or no pack has the guessed one (a language whose pictures are the
-// originals'), that one is fetched then. The instruction pages' (pages-<language>) follow
-// once the game runs; the game waits for them only if a page is turned before they are here.
+// originals'), that one is fetched then. The instruction pages' pictures, with the title's
+// music (pages-<language>), follow once the game runs; the game waits for them only if a
+// page is turned before they are here.
 import { fetchPack, writePack } from "./data_packs.js";
 import { noteDownloadProgress } from "./download_and_errors.js";
 
@@ -35,7 +36,7 @@ export async function writeTitleFiles(game, language) {
   writePack(game, await titlePack(language));
 }
 
-// The instruction pages' pictures, written once they have all come; `options` are
+// The instruction pages' pictures and the title's music, written once they have all come; `options` are
 // fetchPack's. The game reads Module.hoshimiTitlePagesPercent, 100 once they are written.
 export async function fetchTitlePages(game, language, options) {
   writePack(game, await languagePack("pages", language, options));
