@@ -171,8 +171,8 @@ test("every library the page links has its licence in licenses/", () => {
 // The music and sounds encoded for the page (cmake/web-data), not the desktop's.
 test("the page carries its own encoding of the music", () => {
   const music = readFileSync(join(buildFolder, "page-data", "encoded", "Music", "title_m.ogg"));
-  assert.ok(readFileSync(join(pageFolder, "hoshimi.data")).includes(music),
-    "hoshimi.data does not hold the title music of page-data/encoded/");
+  assert.ok(readFileSync(join(pageFolder, "pages-ja.data")).includes(music),
+    "pages-ja.data does not hold the title music of page-data/encoded/");
 });
 
 // The page's pictures are compressed again (cmake/web-data), never changed: each holds the

@@ -64,10 +64,10 @@ for (const file of ["hoshimi.data", "hoshimi.wasm", "hoshimi.js", "title-ja.data
     const server = await serveFolder(pageFolder, { withheld: [file] });
     try {
       const game = await openGame(browser, server.url);
-      const text = await until(async () => {
-        const shown = await game.page.$eval("#panel", (panel) => !panel.hidden && panel.textContent);
-        return shown && !shown.startsWith("Loading") ? shown : null;
-      }, 30, `nothing said about the missing ${file}`);
+      // The panel leaves its loading look once it has something else to say.
+      const text = await until(() => game.page.$eval("#panel",
+        (panel) => !panel.hidden && !panel.classList.contains("loading") && panel.textContent), 30,
+      `nothing said about the missing ${file}`);
       assert.match(text, new RegExp(file.replace(".", "\\.")));
       await game.page.close();
     } finally {

@@ -1,9 +1,6 @@
 // A small static file server on 127.0.0.1 for the page under test, on a port of its own.
-import { execFileSync } from "node:child_process";
 import { createServer } from "node:http";
-import { createSecureServer } from "node:http2";
-import { mkdtemp, readFile, rm } from "node:fs/promises";
-import { tmpdir } from "node:os";
+import { readFile } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
 import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
@@ -36,32 +33,14 @@ async function compressedBody(path, body, encoding) {
   }
 }
 
-// A certificate of its own for 127.0.0.1, made for this one server; the browser is told to
-// take it (kTakeOwnCertificate).
-async function makeCertificate() {
-  const folder = await mkdtemp(join(tmpdir(), "hoshimi-certificate-"));
-  try {
-    execFileSync("openssl", ["req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-      "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1",
-      "-keyout", join(folder, "key.pem"), "-out", join(folder, "certificate.pem")], { stdio: "ignore" });
-    return { key: await readFile(join(folder, "key.pem")), cert: await readFile(join(folder, "certificate.pem")) };
-  } finally {
-    await rm(folder, { recursive: true, force: true });
-  }
-}
-
-// What a browser needs to open a page of a server started with `http2`.
-export const kTakeOwnCertificate = "--ignore-certificate-errors";
-
 // Serves `folder` at the root and each of `mounts` ({"/prefix/": folder}) under its
 // prefix; `withheld` names files that answer 404, as a host missing them would, and
 // `stalled` files whose first half comes and then nothing more, as over a dying link.
 // `compressed` serves as a real host does: compressed for a browser that takes it, and
-// asked to be checked again on each load. `http2` serves as hosts do today, over TLS with
-// HTTP/2, every file down one connection at once rather than six at a time.
+// asked to be checked again on each load.
 export async function serveFolder(folder,
-  { mounts = {}, withheld = [], stalled = [], compressed = false, http2 = false } = {}) {
-  const serve = async (request, response) => {
+  { mounts = {}, withheld = [], stalled = [], compressed = false } = {}) {
+  const server = createServer(async (request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://host").pathname));
     let name = path === "/" ? "/index.html" : path;
     let root = folder;
@@ -97,25 +76,15 @@ export async function serveFolder(folder,
     } catch {
       response.writeHead(404).end("not found");
     }
-  };
-  const server = http2 ? createSecureServer(await makeCertificate(), serve) : createServer(serve);
-  const sessions = new Set();
-  server.on("session", (session) => {
-    sessions.add(session);
-    session.on("close", () => sessions.delete(session));
   });
   await new Promise((resolve) => server.listen(0, "127.0.0.1", resolve));
   return {
-    url: `${http2 ? "https" : "http"}://127.0.0.1:${server.address().port}/`,
+    url: `http://127.0.0.1:${server.address().port}/`,
     // A page left open keeps its connections alive, which would hold close() forever.
     close: () =>
       new Promise((resolve) => {
         server.close(resolve);
-        if (http2) {
-          sessions.forEach((session) => session.destroy());
-        } else {
-          server.closeAllConnections();
-        }
+        server.closeAllConnections();
       }),
   };
 }
