@@ -8,6 +8,10 @@
 // before that first frame. Then Lighthouse's mobile audit of the same page, throttling
 // simulated as it does by default. Each is run several times; each line gives the median,
 // then each run's figure.
+// Chromium runs as a phone's does: Android's runs its audio service inside the browser's
+// own process, where a desktop's starts a process for it at the page's first sound, which
+// holds the page's main thread a quarter of a second here (the game opens its sound as it
+// starts). Lighthouse's audit is given once more on the desktop's way, for comparison.
 import { launchBrowser } from "../../tests/web/lib/browser.mjs";
 import { kPhoneLandscape, until } from "../../tests/web/lib/game_page.mjs";
 import { lighthouse, throttling } from "../../tests/web/lib/lighthouse.mjs";
@@ -17,6 +21,7 @@ const [pageFolder, runsText = "3"] = process.argv.slice(2);
 const runs = Number(runsText);
 const kSlow4G = throttling.mobileSlow4G;
 const kFirstFrameMark = "hoshimi: first frame presented at ";
+const kAsOnAPhone = ["--disable-features=AudioServiceOutOfProcess"];
 
 function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
@@ -60,7 +65,7 @@ function readTimeline(firstFrame) {
 }
 
 async function loadOnce(server) {
-  const browser = await launchBrowser();
+  const browser = await launchBrowser(kAsOnAPhone);
   try {
     const page = await browser.newPage();
     await page.setViewport(kPhoneLandscape);
@@ -86,8 +91,8 @@ async function loadOnce(server) {
   }
 }
 
-async function auditOnce(server) {
-  const browser = await launchBrowser();
+async function auditOnce(server, flags) {
+  const browser = await launchBrowser(flags);
   try {
     const page = await browser.newPage();
     const result = await lighthouse(server.url,
@@ -108,6 +113,7 @@ async function auditOnce(server) {
       blocking: value("total-blocking-time"),
       firstContentfulPaint: value("first-contentful-paint"),
       speedIndex: value("speed-index"),
+      layoutShift: value("cumulative-layout-shift"),
       largestElement: report.audits["largest-contentful-paint-element"].details?.items?.[0]?.items?.[0]
         ?.node?.selector,
     };
@@ -140,18 +146,21 @@ try {
   printFigure("before the first frame", of("bytesOverNetwork"), "bytes over the network");
   printFigure("the same unpacked", of("bytesUnpacked"), "bytes");
 
-  const audits = await repeat(() => auditOnce(server));
-  const audited = (key) => audits.map((audit) => audit[key]);
-  console.log(`Lighthouse ${audits[0].version}, mobile (slow 4G: ${kSlow4G.rttMs} ms round trip,` +
-    ` ${kSlow4G.throughputKbps.toFixed(1)} kbit/s; CPU ${kSlow4G.cpuSlowdownMultiplier}x slower;` +
-    ` simulated), served compressed; median of ${runs}`);
-  printFigure("performance score", audited("score"), "of 100");
-  printFigure("largest contentful paint", audited("largestPaint"), "ms");
-  console.log(`  (the largest: ${[...new Set(audited("largestElement"))].join(", ")})`);
-  printFigure("time to interactive", audited("interactive"), "ms");
-  printFigure("total blocking time", audited("blocking"), "ms");
-  printFigure("first contentful paint", audited("firstContentfulPaint"), "ms");
-  printFigure("speed index", audited("speedIndex"), "ms");
+  for (const [flags, way] of [[kAsOnAPhone, "as on a phone"], [[], "a desktop's audio process"]]) {
+    const audits = await repeat(() => auditOnce(server, flags));
+    const audited = (key) => audits.map((audit) => audit[key]);
+    console.log(`Lighthouse ${audits[0].version}, mobile (slow 4G: ${kSlow4G.rttMs} ms round trip,` +
+      ` ${kSlow4G.throughputKbps.toFixed(1)} kbit/s; CPU ${kSlow4G.cpuSlowdownMultiplier}x slower;` +
+      ` simulated), served compressed, Chromium's audio ${way}; median of ${runs}`);
+    printFigure("performance score", audited("score"), "of 100");
+    printFigure("largest contentful paint", audited("largestPaint"), "ms");
+    console.log(`  (the largest: ${[...new Set(audited("largestElement"))].join(", ")})`);
+    printFigure("time to interactive", audited("interactive"), "ms");
+    printFigure("total blocking time", audited("blocking"), "ms");
+    printFigure("first contentful paint", audited("firstContentfulPaint"), "ms");
+    printFigure("speed index", audited("speedIndex"), "ms");
+    printFigure("cumulative layout shift", audited("layoutShift"), "", 3);
+  }
 } finally {
   await server.close();
 }
