@@ -118,9 +118,10 @@ function(hoshimi_web_page)
   add_custom_target(hoshimi_page_font DEPENDS ${font})
   # Made again whenever the native build writes its data again: first a copy with its
   # sounds encoded again smaller and its pictures compressed again, then split. What the
-  # title needs in every language comes with the game (hoshimi.data), its pictures of the
-  # player's language beside it (the pack title-<language>), and the night's and the
-  # endings' after it (the pack night), which the page fetches while the title shows.
+  # title needs in every language comes with the game (hoshimi.data), its picture of the
+  # player's language beside it (the pack title-<language>); its instruction pages'
+  # pictures and its music (the pack pages-<language>), then the night's and the endings'
+  # (the pack night) come after, while the title shows.
   set(encoded_data ${CMAKE_BINARY_DIR}/page-data/encoded)
   set(encoded_data_stamp ${CMAKE_BINARY_DIR}/page-data/encoded.stamp)
   set(title_data ${CMAKE_BINARY_DIR}/page-data/title)
