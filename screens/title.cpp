@@ -12,6 +12,8 @@
 namespace {
 
 constexpr int kLastPage = 2;
+// The two instruction pictures and the title's music.
+constexpr int kRestPieces = 3;
 constexpr int kStarBandHeight = 340;
 // Where the waiting line starts: under the title's words, about centred in either language.
 constexpr int kWaitingLineX = 150;
@@ -35,12 +37,14 @@ Title::Title() : titlePicture(LoadPicture(kTitlePicturePath, 0)) {
 // the clip only once it falls silent.
 Title::~Title() {
     ReleasePicture(titlePicture);
-    if (restLoaded) {
+    if (restPiecesLoaded > 0) {
         ReleasePicture(instructionPicture1);
+    }
+    if (restPiecesLoaded > 1) {
         ReleasePicture(instructionPicture2);
     }
     ReleaseSoundClip(confirmSound);
-    if (restLoaded) {
+    if (restPiecesLoaded > 2) {
         ReleaseMusicTrack(titleMusic);
     }
 }
@@ -48,12 +52,27 @@ Title::~Title() {
 void Title::LoadInstructionPictures() {
     instructionPicture1 = LoadPicture(kInstructionPicture1Path, 0);
     instructionPicture2 = LoadPicture(kInstructionPicture2Path, 0);
-    restLoaded = true;
+    restPiecesLoaded = 2;
 }
 
 void Title::StartTitleMusic() {
     titleMusic = LoadMusicTrack(kTitleMusicPath);
     PlayMusicTrack(titleMusic, kPlayLoop);
+    restPiecesLoaded = kRestPieces;
+}
+
+// A piece an update: on a phone, decoding both pictures and opening the music in one update
+// held the title's stars still for a fifth of a second.
+void Title::LoadNextRestPiece() {
+    if (restPiecesLoaded == 0) {
+        instructionPicture1 = LoadPicture(kInstructionPicture1Path, 0);
+        restPiecesLoaded = 1;
+    } else if (restPiecesLoaded == 1) {
+        instructionPicture2 = LoadPicture(kInstructionPicture2Path, 0);
+        restPiecesLoaded = 2;
+    } else {
+        StartTitleMusic();
+    }
 }
 
 void Title::TurnPage() {
@@ -62,10 +81,9 @@ void Title::TurnPage() {
 }
 
 int Title::Update() {
-    if (!restLoaded && TitlePagesArrivedPercent() >= 100) {
-        LoadInstructionPictures();
-        StartTitleMusic();
-        if (waitingForInstructions) {
+    if (restPiecesLoaded < kRestPieces && TitlePagesArrivedPercent() >= 100) {
+        LoadNextRestPiece();
+        if (restPiecesLoaded == kRestPieces && waitingForInstructions) {
             waitingForInstructions = false;
             frameCount = 0;
             TurnPage();
@@ -79,7 +97,7 @@ int Title::Update() {
         }
         PlaySoundClip(confirmSound, kPlayOnce, 1);
         frameCount = 0;
-        if (restLoaded) {
+        if (restPiecesLoaded == kRestPieces) {
             TurnPage();
         } else {
             waitingForInstructions = true;

@@ -28,13 +28,15 @@ public:
 private:
     void LoadInstructionPictures();
     void StartTitleMusic();
+    void LoadNextRestPiece();
     void TurnPage();
 
     int frameCount = 0;
     StarEffect starEffect;
     int titlePicture;
-    // The instructions' pictures and the title's music, loaded together once they are here.
-    bool restLoaded = false;
+    // Of the instructions' two pictures and the title's music, in that order, how many are
+    // loaded.
+    int restPiecesLoaded = 0;
     int instructionPicture1 = -1;
     int instructionPicture2 = -1;
     // Enter was pressed on the title before the instructions' pictures were here.

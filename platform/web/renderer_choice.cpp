@@ -5,22 +5,12 @@
 
 #include <emscripten.h>
 
+// The page asks its own question (page/renderer_probe.js), while the download leaves it
+// idle; without it, as under Node, the software renderer is the one that surely draws.
 // clang-format off
 EM_JS(int, WebGlDrawnOnCpu, (), {
-    if (typeof document == "undefined") {
-        return 1;
-    }
-    const gl = document.createElement("canvas").getContext("webgl");
-    if (!gl) {
-        return 1;
-    }
-    const info = gl.getExtension("WEBGL_debug_renderer_info");
-    const name = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : "";
-    const lose = gl.getExtension("WEBGL_lose_context");
-    if (lose) {
-        lose.loseContext();
-    }
-    return ["SwiftShader", "llvmpipe", "softpipe"].some((word) => name.includes(word)) ? 1 : 0;
+    const drawnOnCpu = Module["hoshimiWebGlDrawnOnCpu"];
+    return typeof drawnOnCpu != "function" || drawnOnCpu() ? 1 : 0;
 });
 // clang-format on
 

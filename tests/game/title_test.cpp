@@ -124,7 +124,7 @@ TEST_F(TitleScene, DrawsStarsOnlyOnTheTitlePageAndInstructionsOverTheTitle) {
 // A page on a slow network fetches the instructions' pictures and the title's music after
 // the title's picture. Enter on the title before they are here is heard, then the title
 // waits under a line of how much has come, deaf to Enter, and turns the page and starts its
-// music in the update they arrive.
+// music once they have arrived.
 TEST_F(TitleScene, APageTurnedBeforeItsPicturesAreHereWaitsUnderALineThenTurns) {
     SetLanguage("en");
     RecordingPlatform::SetTitlePagesPercent(40);
@@ -145,21 +145,43 @@ TEST_F(TitleScene, APageTurnedBeforeItsPicturesAreHereWaitsUnderALineThenTurns) 
     EXPECT_EQ(lines[0].text, line);
     EXPECT_EQ(RecordingPlatform::SpokenLines().back().pieces, std::vector<std::string>{line});
 
+    // Once here, they are loaded a piece an update, the page turning with the last.
     RecordingPlatform::SetTitlePagesPercent(100);
     RunSceneFrame(title);
     int instructions1 = HandleLoadedFrom(kInstructionPicture1Path);
     EXPECT_NE(instructions1, -1);
+    EXPECT_EQ(HandleLoadedFrom(kInstructionPicture2Path), -1);
+    RunSceneFrame(title);
     EXPECT_NE(HandleLoadedFrom(kInstructionPicture2Path), -1);
-    std::vector<Call> draws = Named(FrameAt(130), "DrawPicture");
+    EXPECT_EQ(HandleLoadedFrom(kTitleMusicPath), -1);
+    EXPECT_EQ(Named(FrameAt(131), "DrawFormattedText").size(), 1u);
+    RunSceneFrame(title);
+    std::vector<Call> draws = Named(FrameAt(132), "DrawPicture");
     ASSERT_EQ(draws.size(), 2u);
     EXPECT_EQ(draws[1].args, (std::vector<std::int64_t>{0, 0, instructions1, 0}));
-    EXPECT_TRUE(Named(FrameAt(130), "DrawFormattedText").empty());
-    // The music comes with them, and starts as they do.
-    std::vector<Call> music = Named(FrameAt(130), "PlayMusicTrack");
+    EXPECT_TRUE(Named(FrameAt(132), "DrawFormattedText").empty());
+    std::vector<Call> music = Named(FrameAt(132), "PlayMusicTrack");
     ASSERT_EQ(music.size(), 1u);
     EXPECT_EQ(music[0].args,
               (std::vector<std::int64_t>{HandleLoadedFrom(kTitleMusicPath), kPlayLoop}));
     EXPECT_EQ(Named(RecordingPlatform::AllCalls(), "PlaySoundClip").size(), 1u);
+}
+
+// Left before the rest has all come, the title releases just what it loaded.
+TEST_F(TitleScene, LeftHalfwayThroughItsLoadsReleasesWhatItLoaded) {
+    RecordingPlatform::SetTitlePagesPercent(100 - 1);
+    RecordingPlatform::SetKeyScript(Keys(10).Build());
+    {
+        Title title;
+        RunSceneFrame(title);
+        RecordingPlatform::SetTitlePagesPercent(100);
+        RunSceneFrame(title);
+        RunSceneFrame(title);
+        ASSERT_NE(HandleLoadedFrom(kInstructionPicture2Path), -1);
+        ASSERT_EQ(HandleLoadedFrom(kTitleMusicPath), -1);
+    }
+    EXPECT_EQ(RecordingPlatform::LiveHandles(), SharedStarCells());
+    EXPECT_TRUE(Named(RecordingPlatform::AllCalls(), "ReleaseMusicTrack").empty());
 }
 
 TEST_F(TitleScene, ReleasesEverythingItLoadedButTheSharedStarCells) {

@@ -9,6 +9,7 @@ import { fetchFilesAfterTitle } from "./night_files.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
 import { takeDownPoster } from "./poster.js";
+import { probeRendererWhileIdle, webGlDrawnOnCpu } from "./renderer_probe.js";
 import { watchSound } from "./sound.js";
 import { writeTitleFiles } from "./title_files.js";
 import { releaseAllKeys } from "./touch_pad.js";
@@ -64,6 +65,7 @@ export function loadGame(gameScript) {
     printErr: (text) => console.warn(text),
     hoshimiShowLine: showLine,
     hoshimiFirstFrame: takeDownPoster,
+    hoshimiWebGlDrawnOnCpu: webGlDrawnOnCpu,
     setStatus: showProgress,
     // Until page/night_files.js has written them all into the file system.
     hoshimiTitlePagesPercent: 0,
@@ -94,4 +96,5 @@ export function loadGame(gameScript) {
   const script = document.createElement("script");
   script.src = gameScript;
   document.body.appendChild(script);
+  probeRendererWhileIdle();
 }
