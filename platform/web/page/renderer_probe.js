@@ -1,8 +1,6 @@
 // Whether this browser's WebGL is drawn by a software rasterizer (SwiftShader, as headless
 // browsers and machines with a blocked GPU use): the game then draws on the CPU into a 2D
-// canvas, which costs less. Asked while the page waits for the game's download, because
-// making a throwaway WebGL context takes a phone tens of milliseconds that the game's start
-// would otherwise hold the page for.
+// canvas, which costs less.
 let drawnOnCpu;
 
 function probe() {
@@ -19,9 +17,4 @@ function probe() {
 export function webGlDrawnOnCpu() {
   drawnOnCpu ??= probe();
   return drawnOnCpu;
-}
-
-export function probeRendererWhileIdle() {
-  const whenIdle = window.requestIdleCallback ?? ((then) => setTimeout(then, 0));
-  whenIdle(webGlDrawnOnCpu);
 }
