@@ -1,12 +1,12 @@
 // The poster: while hoshimi.wasm is held back, as on a slow link, the page already shows
 // the title's picture in its language where the game's picture will be; once the wasm
-// arrives, the game's first frame takes that very box and the poster is gone. At a desk and
-// on a phone. HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the native build's data
+// arrives, the game's first frame takes that very box and the poster is gone, and nothing on
+// the page has moved on the way. At a desk and on a phone either way up. HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the native build's data
 // folder.
 import assert from "node:assert/strict";
 import { describe, test } from "node:test";
 import {
-  kPhoneLandscape, openGame, shotShows, takeShot, until, waitForScreen,
+  kPhoneLandscape, kPhonePortrait, openGame, shotShows, takeShot, until, waitForScreen,
 } from "./lib/game_page.mjs";
 import { servePageInBrowser } from "./lib/page_under_test.mjs";
 
@@ -30,7 +30,14 @@ async function openWithWasmHeld(options) {
     },
     // Whether the canvas held a picture in the turn the poster went: a poster gone before
     // the game's first frame would leave the player a black box.
+    // And how far the page's boxes moved on their own (the layout shift a browser counts).
     prepare: () => {
+      window.hoshimiTestShift = 0;
+      new PerformanceObserver((list) => {
+        for (const shift of list.getEntries()) {
+          window.hoshimiTestShift += shift.hadRecentInput ? 0 : shift.value;
+        }
+      }).observe({ type: "layout-shift", buffered: true });
       document.addEventListener("DOMContentLoaded", () => {
         const poster = document.getElementById("poster");
         new MutationObserver(() => {
@@ -92,6 +99,8 @@ async function posterGivesWayToTitle({ options, language }) {
   assertSameBox(await boxOf(page, "#canvas"), poster, "the game's first frame moved");
   assert.ok(await page.evaluate(() => window.hoshimiTestLitAtFirstFrame) > 64 * 48 / 2,
     "the poster went before the canvas held the game's picture");
+  const shift = await page.evaluate(() => window.hoshimiTestShift);
+  assert.ok(shift < 0.01, `the page's boxes moved as it loaded (a layout shift of ${shift})`);
   assert.deepEqual(game.pageErrors, []);
   await page.close();
 }
@@ -105,5 +114,10 @@ describe("the poster until the game's first frame", { timeout: 180_000 }, () => 
     posterGivesWayToTitle({
       options: { query: "?lang=ja", languages: ["en-US", "en"], viewport: kPhoneLandscape },
       language: "ja",
+    }));
+  test("on a phone held upright, in English", () =>
+    posterGivesWayToTitle({
+      options: { languages: ["en-US", "en"], viewport: kPhonePortrait },
+      language: "en",
     }));
 });

@@ -65,22 +65,12 @@ async function loadFitRule() {
   ruleArrived();
 }
 
-// In portrait the picture takes the width and the controls the room under it.
-function fitPortraitStage() {
-  if (touchLayout && window.innerHeight > window.innerWidth) {
-    stage.style.height = Math.min(window.innerWidth * 0.75, window.innerHeight * 0.6) + "px";
-  } else {
-    stage.style.height = "";
-  }
-}
-
 function showLayout(touch) {
   if (touchLayout === touch) {
     return;
   }
   touchLayout = touch;
   document.documentElement.classList.toggle("touch", touch);
-  fitPortraitStage();
   fitPicture();
 }
 
@@ -96,7 +86,6 @@ export function fitPageToScreen() {
   loadFitRule();
   new ResizeObserver(fitPicture).observe(stage);
   window.addEventListener("resize", fitPicture);
-  window.addEventListener("resize", fitPortraitStage);
   window.addEventListener("touchstart", useTouchLayout, { capture: true, passive: true });
   if (window.matchMedia("(pointer: coarse)").matches) {
     useTouchLayout();

@@ -26,6 +26,8 @@ pressKeysByTouch();
 giveKeysToGame();
 offerFullScreen();
 offerAgain();
+// The footer shows from here, in the page's language and with its switches set.
+document.documentElement.classList.add("footer-set");
 // The game's downloads start once the poster is on the screen: on a slow link they would
 // share it with the poster, which would then come late. A poster that cannot show, or
 // takes long, holds them no longer than this.
