@@ -24,11 +24,12 @@ constexpr int kWaitingLineY = 440;
 Title::Title() : titlePicture(LoadPicture(kTitlePicturePath, 0)) {
     const bool restIsHere = TitlePagesArrivedPercent() >= 100;
     if (restIsHere) {
-        LoadInstructionPictures();
+        LoadNextRestPiece();
+        LoadNextRestPiece();
     }
     confirmSound = LoadSoundClip(kConfirmSoundPath, 3, -1);
     if (restIsHere) {
-        StartTitleMusic();
+        LoadNextRestPiece();
     }
     SayTitlePage(page);
 }
@@ -49,20 +50,9 @@ Title::~Title() {
     }
 }
 
-void Title::LoadInstructionPictures() {
-    instructionPicture1 = LoadPicture(kInstructionPicture1Path, 0);
-    instructionPicture2 = LoadPicture(kInstructionPicture2Path, 0);
-    restPiecesLoaded = 2;
-}
-
-void Title::StartTitleMusic() {
-    titleMusic = LoadMusicTrack(kTitleMusicPath);
-    PlayMusicTrack(titleMusic, kPlayLoop);
-    restPiecesLoaded = kRestPieces;
-}
-
-// A piece an update: on a phone, decoding both pictures and opening the music in one update
-// held the title's stars still for a fifth of a second.
+// Here as the title is built, they are all loaded then; arriving later, a piece an update:
+// on a phone, both pictures and the music in one update held the stars still for a fifth of
+// a second.
 void Title::LoadNextRestPiece() {
     if (restPiecesLoaded == 0) {
         instructionPicture1 = LoadPicture(kInstructionPicture1Path, 0);
@@ -71,7 +61,9 @@ void Title::LoadNextRestPiece() {
         instructionPicture2 = LoadPicture(kInstructionPicture2Path, 0);
         restPiecesLoaded = 2;
     } else {
-        StartTitleMusic();
+        titleMusic = LoadMusicTrack(kTitleMusicPath);
+        PlayMusicTrack(titleMusic, kPlayLoop);
+        restPiecesLoaded = kRestPieces;
     }
 }
 

@@ -26,8 +26,6 @@ public:
     void Draw() override;
 
 private:
-    void LoadInstructionPictures();
-    void StartTitleMusic();
     void LoadNextRestPiece();
     void TurnPage();
 
