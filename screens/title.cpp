@@ -22,13 +22,13 @@ constexpr int kWaitingLineY = 440;
 }  // namespace
 
 Title::Title() : titlePicture(LoadPicture(kTitlePicturePath, 0)) {
-    const bool restIsHere = TitlePagesArrivedPercent() >= 100;
-    if (restIsHere) {
+    // Where the rest is still on its way, as on a phone's page, the confirmation sound waits
+    // for the first update too: its decoding held the first frame back by a tenth of a
+    // second there. Enter is not heard before then.
+    if (TitlePagesArrivedPercent() >= 100) {
         LoadNextRestPiece();
         LoadNextRestPiece();
-    }
-    confirmSound = LoadSoundClip(kConfirmSoundPath, 3, -1);
-    if (restIsHere) {
+        LoadConfirmSound();
         LoadNextRestPiece();
     }
     SayTitlePage(page);
@@ -44,7 +44,9 @@ Title::~Title() {
     if (restPiecesLoaded > 1) {
         ReleasePicture(instructionPicture2);
     }
-    ReleaseSoundClip(confirmSound);
+    if (confirmSoundLoaded) {
+        ReleaseSoundClip(confirmSound);
+    }
     if (restPiecesLoaded > 2) {
         ReleaseMusicTrack(titleMusic);
     }
@@ -67,12 +69,20 @@ void Title::LoadNextRestPiece() {
     }
 }
 
+void Title::LoadConfirmSound() {
+    confirmSound = LoadSoundClip(kConfirmSoundPath, 3, -1);
+    confirmSoundLoaded = true;
+}
+
 void Title::TurnPage() {
     ++page;
     SayTitlePage(page);
 }
 
 int Title::Update() {
+    if (!confirmSoundLoaded) {
+        LoadConfirmSound();
+    }
     if (restPiecesLoaded < kRestPieces && TitlePagesArrivedPercent() >= 100) {
         LoadNextRestPiece();
         if (restPiecesLoaded == kRestPieces && waitingForInstructions) {

@@ -27,6 +27,7 @@ public:
 
 private:
     void LoadNextRestPiece();
+    void LoadConfirmSound();
     void TurnPage();
 
     int frameCount = 0;
@@ -39,7 +40,8 @@ private:
     int instructionPicture2 = -1;
     // Enter was pressed on the title before the instructions' pictures were here.
     bool waitingForInstructions = false;
-    int confirmSound;
+    bool confirmSoundLoaded = false;
+    int confirmSound = -1;
     int titleMusic = -1;
     int page = 0;
 };

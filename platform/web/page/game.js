@@ -9,7 +9,7 @@ import { fetchFilesAfterTitle } from "./night_files.js";
 import { hidePanel, showLine, showPanel } from "./panel.js";
 import { setPlaying } from "./playing.js";
 import { takeDownPoster } from "./poster.js";
-import { webGlDrawnOnCpu } from "./renderer_probe.js";
+import { probeRendererOffThread, webGlDrawnOnCpu } from "./renderer_probe.js";
 import { makeAudioContext, watchSound } from "./sound.js";
 import { writeTitleFiles } from "./title_files.js";
 import { releaseAllKeys } from "./touch_pad.js";
@@ -96,10 +96,12 @@ export function loadGame(gameScript) {
   const script = document.createElement("script");
   script.src = gameScript;
   document.body.appendChild(script);
-  // What the game's start would ask of the browser, asked while the download leaves the
-  // page idle: each is tens of milliseconds on a phone, in one task with everything else.
+  // What the game's start would ask of the browser, asked before it: each is tens of
+  // milliseconds on a phone, in one task with everything else. The renderer's question is
+  // asked in a worker, and here, while the download leaves the page idle, only where no
+  // worker can.
   const whenIdle = (then) =>
     ("requestIdleCallback" in window ? requestIdleCallback(then) : setTimeout(then, 0));
-  whenIdle(webGlDrawnOnCpu);
+  probeRendererOffThread(() => whenIdle(webGlDrawnOnCpu));
   whenIdle(() => makeAudioContext(window.Module));
 }
