@@ -5,8 +5,9 @@
 # at a desk (play.test.mjs), on a phone (phone.test.mjs), at lower animation-frame rates
 # (pacing.test.mjs), in trouble (trouble.test.mjs), in each language (language.test.mjs),
 # told aloud (narration.test.mjs), with the night's files slow to come
-# (two_downloads.test.mjs), its poster while the game downloads (poster.test.mjs) and the
-# renderer it chooses (renderer.test.mjs).
+# (two_downloads.test.mjs), its poster while the game downloads (poster.test.mjs), the
+# renderer it chooses (renderer.test.mjs) and the pictures it decodes for the game
+# (decoded_pictures.test.mjs).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -43,4 +44,4 @@ HOSHIMI_WEB_PAGE="$page" HOSHIMI_DATA="$PWD/$build_dir/data" HOSHIMI_WEB_BUILD="
   node --test --test-concurrency=1 --test-reporter=tap tests/web/package.test.mjs tests/web/play.test.mjs \
   tests/web/phone.test.mjs tests/web/pacing.test.mjs tests/web/trouble.test.mjs \
   tests/web/language.test.mjs tests/web/narration.test.mjs tests/web/two_downloads.test.mjs \
-  tests/web/poster.test.mjs tests/web/renderer.test.mjs
+  tests/web/poster.test.mjs tests/web/renderer.test.mjs tests/web/decoded_pictures.test.mjs

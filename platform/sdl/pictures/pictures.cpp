@@ -11,6 +11,7 @@
 #include "platform/sdl/handle_table.h"
 #include "platform/sdl/language/language_internal.h"
 #include "platform/sdl/load_failures.h"
+#include "platform/sdl/pictures/decoded_pictures.h"
 #include "platform/sdl/pictures/pictures_internal.h"
 #include "platform/sdl/pictures/png_check.h"
 #include "platform/sdl/pictures/repeated_drawing.h"
@@ -134,9 +135,8 @@ struct FreeSurface {
 };
 using SurfacePointer = std::unique_ptr<SDL_Surface, FreeSurface>;
 
-// Reads a picture file in the blended picture format; reports the failure and returns
-// null when it cannot.
-SurfacePointer LoadSurface(const std::string& utf8Path) {
+// A picture file decoded as it comes; reports the failure and returns null when it cannot be.
+SDL_Surface* DecodeFile(const std::string& utf8Path) {
     std::string bytes;
     std::string reason;
     if (!ReadWholeFile(utf8Path, bytes, reason) || !CheckPngStructure(bytes, reason)) {
@@ -147,6 +147,18 @@ SurfacePointer LoadSurface(const std::string& utf8Path) {
         SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, "PNG");
     if (loaded == nullptr) {
         ReportLoadFailure(utf8Path, IMG_GetError());
+    }
+    return loaded;
+}
+
+// Reads a picture file in the blended picture format; reports the failure and returns
+// null when it cannot.
+SurfacePointer LoadSurface(const std::string& utf8Path) {
+    SDL_Surface* loaded = TakeDecodedPicture(utf8Path);
+    if (loaded == nullptr) {
+        loaded = DecodeFile(utf8Path);
+    }
+    if (loaded == nullptr) {
         return nullptr;
     }
     SurfacePointer surface(SDL_ConvertSurfaceFormat(loaded, BlendedPictureFormat(), 0));

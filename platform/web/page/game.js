@@ -2,6 +2,7 @@
 // runtime is ready, and the panel once main has ended.
 /* global ENV */
 import { fail, showProgress, stopWatchingDownload } from "./download_and_errors.js";
+import { decodedPicture } from "./decoded_pictures.js";
 import { chooseGameLanguage, say } from "./language.js";
 import { fitPicture } from "./layout.js";
 import { narrationForGame, startingNarration } from "./narration.js";
@@ -66,6 +67,7 @@ export function loadGame(gameScript) {
     hoshimiShowLine: showLine,
     hoshimiFirstFrame: takeDownPoster,
     hoshimiWebGlDrawnOnCpu: webGlDrawnOnCpu,
+    hoshimiDecodedPicture: decodedPicture,
     setStatus: showProgress,
     // Until page/night_files.js has written them all into the file system.
     hoshimiTitlePagesPercent: 0,

@@ -6,16 +6,23 @@
 // music (pages-<language>), follow once the game runs; the game waits for them only if a
 // page is turned before they are here.
 import { fetchPack, writePack } from "./data_packs.js";
+import { decodePicturesOf } from "./decoded_pictures.js";
 import { noteDownloadProgress } from "./download_and_errors.js";
 
 // The language the game was written in, whose pictures every other language falls back on.
 const kOriginalLanguage = "ja";
 const fetched = new Map();
 
+// A pack is written into the game's file system with its pictures decoded already.
+async function withPicturesDecoded(pack) {
+  await decodePicturesOf(pack);
+  return pack;
+}
+
 function languagePack(kind, language, options) {
   const name = `${kind}-${language}`;
   if (!fetched.has(name)) {
-    fetched.set(name, fetchPack(name, options).catch((error) => {
+    fetched.set(name, fetchPack(name, options).then(withPicturesDecoded).catch((error) => {
       if (language !== kOriginalLanguage && /HTTP 404/.test(error.message)) {
         return languagePack(kind, kOriginalLanguage, options);
       }
