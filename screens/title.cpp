@@ -23,7 +23,7 @@ constexpr int kWaitingLineY = 440;
 
 Title::Title() : titlePicture(LoadPicture(kTitlePicturePath, 0)) {
     // Where the rest is still on its way, as on a phone's page, the confirmation sound waits
-    // for the first update too: its decoding held the first frame back by a tenth of a
+    // until the first frame is shown: its decoding held that frame back by a tenth of a
     // second there. Enter is not heard before then.
     if (TitlePagesArrivedPercent() >= 100) {
         LoadNextRestPiece();
@@ -80,7 +80,8 @@ void Title::TurnPage() {
 }
 
 int Title::Update() {
-    if (!confirmSoundLoaded) {
+    // The first update's frame is the first shown.
+    if (!confirmSoundLoaded && frameCount > 0) {
         LoadConfirmSound();
     }
     if (restPiecesLoaded < kRestPieces && TitlePagesArrivedPercent() >= 100) {

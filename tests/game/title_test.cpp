@@ -135,13 +135,15 @@ TEST_F(TitleScene, APageTurnedBeforeItsPicturesAreHereWaitsUnderALineThenTurns) 
     EXPECT_EQ(HandleLoadedFrom(kTitleMusicPath), -1);
     // Nor is the confirmation sound decoded before the first frame, which it would delay.
     EXPECT_EQ(HandleLoadedFrom(kConfirmSoundPath), -1);
-    for (int update = 1; update <= 130; ++update) {
+    RunSceneFrame(title);
+    EXPECT_EQ(HandleLoadedFrom(kConfirmSoundPath), -1);
+    for (int update = 2; update <= 130; ++update) {
         RunSceneFrame(title);
     }
     std::vector<Call> confirmations = Named(RecordingPlatform::AllCalls(), "PlaySoundClip");
     ASSERT_EQ(confirmations.size(), 1u);
     EXPECT_EQ(confirmations[0].args[0], HandleLoadedFrom(kConfirmSoundPath));
-    EXPECT_EQ(Named(FrameAt(0), "LoadSoundClip").size(), 1u);
+    EXPECT_EQ(Named(FrameAt(1), "LoadSoundClip").size(), 1u);
     std::vector<Call> lines = Named(FrameAt(129), "DrawFormattedText");
     ASSERT_EQ(lines.size(), 1u);
     // The test's own literals are the game's Shift_JIS; the English line is UTF-8.

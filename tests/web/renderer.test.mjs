@@ -30,9 +30,11 @@ function watchRendererQuestion() {
     return getContext.call(this, kind, ...rest);
   };
   const PageWorker = window.Worker;
-  window.Worker = function (...args) {
-    const worker = new PageWorker(...args);
-    worker.addEventListener("message", ({ data }) => window.hoshimiTestWorkerAnswers.push(data));
+  window.Worker = function (address, ...rest) {
+    const worker = new PageWorker(address, ...rest);
+    if (String(address).endsWith("/renderer_probe_worker.js")) {
+      worker.addEventListener("message", ({ data }) => window.hoshimiTestWorkerAnswers.push(data));
+    }
     return worker;
   };
 }

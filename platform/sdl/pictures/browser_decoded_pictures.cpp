@@ -18,13 +18,20 @@ SDL_Surface* TakeDecodedPicture(const std::string& utf8Path) {
         std::int64_t{width} * height > kLargestPicturePixels) {
         return nullptr;
     }
-    SDL_Surface* picture =
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ABGR8888);
-    // The page's rows lie end to end, as a 32-bit surface's do.
-    if (picture == nullptr || picture->pitch != width * 4) {
-        SDL_FreeSurface(picture);
+    // Made on the pixels rather than filled in afterwards: a new surface's pixels are
+    // cleared first, a millisecond or two of a phone's start for each full-screen picture.
+    void* pixels = SDL_malloc(static_cast<size_t>(width) * height * 4);
+    if (pixels == nullptr) {
         return nullptr;
     }
-    TakeDecodedPictureFromPage(utf8Path.c_str(), picture->pixels);
+    TakeDecodedPictureFromPage(utf8Path.c_str(), pixels);
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4,
+                                                              SDL_PIXELFORMAT_ABGR8888);
+    if (picture == nullptr) {
+        SDL_free(pixels);
+        return nullptr;
+    }
+    // The surface owns its pixels from here: SDL_FreeSurface frees them with SDL_free.
+    picture->flags &= ~SDL_PREALLOC;
     return picture;
 }

@@ -161,6 +161,10 @@ SurfacePointer LoadSurface(const std::string& utf8Path) {
     if (loaded == nullptr) {
         return nullptr;
     }
+    // The page's decoded pictures often come in the format already.
+    if (loaded->format->format == BlendedPictureFormat()) {
+        return SurfacePointer(loaded);
+    }
     SurfacePointer surface(SDL_ConvertSurfaceFormat(loaded, BlendedPictureFormat(), 0));
     SDL_FreeSurface(loaded);
     if (!surface) {
