@@ -5,12 +5,15 @@
 
 #include "platform/asset_limits.h"
 #include "platform/sdl/pictures/decoded_pictures.h"
+#include "platform/system/asset_files.h"
 #include "platform/system/page_pictures.h"
 
 SDL_Surface* TakeDecodedPicture(const std::string& utf8Path) {
     int width = 0;
     int height = 0;
-    if (!PageHasDecodedPicture(utf8Path.c_str(), width, height)) {
+    // The file stays what the game loads: the page's picture stands for it only while it is
+    // there.
+    if (!PageHasDecodedPicture(utf8Path.c_str(), width, height) || !AssetNameExists(utf8Path)) {
         return nullptr;
     }
     // Where the browser decoded what the game would turn away, the game's own load says why.
