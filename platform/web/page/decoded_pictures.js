@@ -3,6 +3,9 @@
 // anyway: decoded in the game, the title's picture took a fifth of a second on a phone, in
 // the task that draws its first frame. The game takes each through
 // Module.hoshimiDecodedPicture; one the page has not decoded, the game decodes itself.
+// A worker that does not answer holds the game back no longer than this; the game then
+// decodes the files itself.
+const kLongestWaitMs = 5000;
 const decoded = new Map();
 // Resolves each picture's wait, by its path, once the worker has answered for it.
 const answers = new Map();
@@ -49,11 +52,16 @@ export async function decodePicturesOf({ index, bytes }) {
   if (!worker) {
     return;
   }
-  await Promise.all(pictures.map((file) => new Promise((resolve) => {
+  const answered = Promise.all(pictures.map((file) => new Promise((resolve) => {
     answers.set(file.path, resolve);
     const copy = bytes.slice(file.start, file.end);
     worker.postMessage({ path: file.path, bytes: copy }, [copy.buffer]);
   })));
+  let timer;
+  await Promise.race([answered, new Promise((resolve) => {
+    timer = setTimeout(resolve, kLongestWaitMs);
+  })]);
+  clearTimeout(timer);
 }
 
 // The picture of the game's file `path` ("./Graph/...", from the data folder, the root of
