@@ -4,10 +4,10 @@
 // First the page in Chromium under DevTools' throttling at Lighthouse's own figures for slow
 // 4G (those it gives DevTools, whose delay is per request rather than per round trip), on a
 // phone held sideways, the cache off: the first and the largest contentful paint, the game's
-// first frame (the title's), the moment its data has come, and the bytes over the network
-// before that first frame. Then Lighthouse's mobile audit of the same page, throttling
-// simulated as it does by default. Each is run several times; each line gives the median,
-// then each run's figure.
+// first frame (the title's), the moment its data has come, the bytes over the network
+// before that first frame, and the page's longest task and blocking time up to it. Then
+// Lighthouse's mobile audit of the same page, throttling simulated as it does by default.
+// Each is run several times; each line gives the median, then each run's figure.
 // Chromium runs as a phone's does: Android's runs its audio service inside the browser's
 // own process, where a desktop's starts a process for it at the page's first sound, which
 // holds the page's main thread a quarter of a second here (the game opens its sound as it
@@ -49,14 +49,33 @@ function watchLargestPaint() {
   }).observe({ type: "largest-contentful-paint", buffered: true });
 }
 
+// The page's long tasks (50 ms and more on its main thread), as the browser itself times
+// them under the slowed CPU, where Lighthouse simulates them from an unslowed load.
+function watchLongTasks() {
+  window.hoshimiLongTasks = [];
+  new PerformanceObserver((list) => {
+    for (const task of list.getEntries()) {
+      window.hoshimiLongTasks.push({ start: task.startTime, duration: task.duration });
+    }
+  }).observe({ type: "longtask", buffered: true });
+}
+
 // The page's timeline in milliseconds since its start, and the bytes of every file that had
 // come by the first frame: over the network (headers included) and unpacked.
 function readTimeline(firstFrame) {
   const files = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
   const before = files.filter((file) => file.responseEnd <= firstFrame);
   const data = files.find((file) => new URL(file.name).pathname.endsWith("/hoshimi.data"));
+  const firstContentfulPaint =
+    performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN;
+  // Those that began by the first frame; the blocking time as Lighthouse counts it, the part
+  // of each over 50 ms, from the first contentful paint on.
+  const tasks = window.hoshimiLongTasks.filter((task) => task.start <= firstFrame);
   return {
-    firstContentfulPaint: performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN,
+    firstContentfulPaint,
+    longestTask: Math.max(0, ...tasks.map((task) => task.duration)),
+    blockingTime: tasks.filter((task) => task.start >= firstContentfulPaint)
+      .reduce((sum, task) => sum + task.duration - 50, 0),
     largestPaint: window.hoshimiLargestPaint,
     dataIn: data ? data.responseEnd : NaN,
     bytesOverNetwork: before.reduce((sum, file) => sum + file.transferSize, 0),
@@ -77,6 +96,7 @@ async function loadOnce(server) {
     });
     await page.emulateCPUThrottling(kSlow4G.cpuSlowdownMultiplier);
     await page.evaluateOnNewDocument(watchLargestPaint);
+    await page.evaluateOnNewDocument(watchLongTasks);
     const lines = [];
     page.on("console", (message) => lines.push(message.text()));
     await page.goto(`${server.url}?HOSHIMI_REPORT_FIRST_FRAME=1`,
@@ -145,6 +165,8 @@ try {
   printFigure("the game's data in", of("dataIn"), "ms");
   printFigure("before the first frame", of("bytesOverNetwork"), "bytes over the network");
   printFigure("the same unpacked", of("bytesUnpacked"), "bytes");
+  printFigure("longest task to it", of("longestTask"), "ms");
+  printFigure("blocking time to it", of("blockingTime"), "ms");
 
   for (const [flags, way] of [[kAsOnAPhone, "as on a phone"], [[], "a desktop's audio process"]]) {
     const audits = await repeat(() => auditOnce(server, flags));
