@@ -3,6 +3,7 @@
 // anyway: decoded in the game, the title's picture took a fifth of a second on a phone, in
 // the task that draws its first frame. The game takes each through
 // Module.hoshimiDecodedPicture; one the page has not decoded, the game decodes itself.
+
 // A worker that does not answer holds the game back no longer than this; the game then
 // decodes the files itself.
 const kLongestWaitMs = 5000;
