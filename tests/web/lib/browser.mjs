@@ -7,7 +7,9 @@ import puppeteer from "puppeteer-core";
 export const kChromium = process.env.HOSHIMI_CHROMIUM ?? "/usr/bin/chromium";
 
 // A fresh profile each time, and nothing that reaches out to the network by itself. The
-// sandbox needs user namespaces that CI's root does not have.
+// sandbox needs user namespaces that CI's root does not have. Headless Chromium also loads
+// the pages of a desktop address bar's drop-down as it starts, which no phone has: over a
+// second of CPU, on a machine of two cores, while the page under test loads and is timed.
 export async function launchBrowser(extraFlags = []) {
   const profile = await mkdtemp(join(tmpdir(), "hoshimi-chromium-"));
   const browser = await puppeteer.launch({
@@ -22,6 +24,8 @@ export async function launchBrowser(extraFlags = []) {
       "--disable-background-networking",
       "--disable-component-update",
       "--disable-sync",
+      // Puppeteer joins every --disable-features it is given into one.
+      "--disable-features=WebUIOmniboxPopup,WebUIOmniboxAimPopup,WebUIOmniboxFullPopup",
       ...extraFlags,
     ],
   });
