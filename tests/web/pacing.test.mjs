@@ -1,7 +1,8 @@
 // The game keeps 60 steps a second when the browser gives fewer animation frames: a phone in
 // a low-power mode (30 a second) or a 50 Hz display; and when it rounds their times, as
 // privacy-minded browsers do, to as much as 100 ms. The animation frames are held to the
-// rate in the page itself, and the game's frames are counted between two of them.
+// rate in the page itself, and the game's frames are counted between two of them. And the
+// game's start, which runs to its first frame with no wait of its own, gives the page turns.
 // HOSHIMI_WEB_PAGE is the page's folder, HOSHIMI_DATA the native build's data folder.
 import assert from "node:assert/strict";
 import { test } from "node:test";
@@ -121,3 +122,52 @@ for (const { rate, rounding = 0 } of displays) {
     await page.close();
   });
 }
+
+// Runs in the page before its scripts: from the moment the page calls the game's main until
+// the game's first frame, a chain of zero-delay timers counts the turns the page is given.
+function countTurnsWhileStarting() {
+  window.hoshimiTestTurns = null;
+  const countTurns = () => {
+    window.hoshimiTestTurns = 0;
+    const turn = () => {
+      if (!window.Module.hoshimiFirstFrameShown) {
+        window.hoshimiTestTurns += 1;
+        setTimeout(turn, 0);
+      }
+    };
+    setTimeout(turn, 0);
+  };
+  // hoshimi.js sets the page's Module.ccall; the page calls main through it.
+  let module;
+  Object.defineProperty(window, "Module", {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      module = value;
+      let ccall;
+      Object.defineProperty(module, "ccall", {
+        configurable: true,
+        get: () => ccall,
+        set: (given) => {
+          ccall = (name, ...rest) => {
+            if (name === "main") {
+              countTurns();
+            }
+            return given(name, ...rest);
+          };
+        },
+      });
+    },
+  });
+}
+
+test("the page has turns while the game starts, before its first frame", { timeout: 60_000 }, async () => {
+  const game = await openGame(session.browser, session.server.url, { prepare: `(${countTurnsWhileStarting})()` });
+  const { page } = game;
+  await waitForScreen(page, "title", 30);
+  // In one task from main to the first frame, no turn would come between them.
+  const turns = await page.evaluate(() => window.hoshimiTestTurns);
+  assert.ok(turns > 0, `the page had ${turns} turns between the game's start and its first frame`);
+  assert.deepEqual(game.pageErrors.map(String), []);
+  await page.close();
+});

@@ -20,6 +20,8 @@ namespace {
 constexpr int kHiddenPollMilliseconds = 250;
 
 AnimationFrameSchedule schedule;
+// A page starts the game once.
+bool framePresented = false;
 
 void SleepWhileHidden() {
     YieldToPage(kHiddenPollMilliseconds);
@@ -74,10 +76,17 @@ void WaitAfterPresent() {
         ShowFirstFrameOnPage();
     }
     CountGameFrame();
+    framePresented = true;
     if (gFramePacing.enabled) {
         WaitForDueFrame();
     } else {
         // Unpaced frames still give the browser a turn, or the page would freeze.
+        YieldToPage(0);
+    }
+}
+
+void TakeTurnsWhileStarting() {
+    if (!framePresented) {
         YieldToPage(0);
     }
 }

@@ -155,6 +155,8 @@ void RestartFramePacing() {
     lastPresent = Clock::now();
 }
 
+void TakeTurnsWhileStarting() {}
+
 // Every frame the game runs is presented.
 bool FrameWillBeShown() {
     return true;

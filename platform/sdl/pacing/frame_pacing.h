@@ -42,6 +42,13 @@ void RestartFramePacing();
 // running late game frames in one animation frame): it need not be drawn to the window.
 bool FrameWillBeShown();
 
+// The game's start runs to its first frame without a wait: the window, the rest of the
+// platform, then the first scene's loading. A browser is handed a turn after each, so that
+// none of the page's tasks holds its main thread for the whole start; the desktop has
+// nothing to hand back. Called where the game's stack is made of direct calls only (see
+// HoldStill).
+void TakeTurnsWhileStarting();
+
 // Waits up to `milliseconds` for an event and takes it into `event`; false if none came.
 bool WaitForEvent(SDL_Event* event, int milliseconds);
 

@@ -112,6 +112,8 @@ int ProcessWindowMessages() {
     if (!PlatformIsRunning() || windowClosed) {
         return -1;
     }
+    // Before the first frame, the first scene has just been built.
+    TakeTurnsWhileStarting();
     StartKeyFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {

@@ -106,6 +106,7 @@ bool CreateScreen(const StartSettings& settings) {
         DestroyScreen();
         return false;
     }
+    TakeTurnsWhileStarting();
     if (!CreateBackScreen()) {
         ReportFatal("cannot draw in the window: %s", SDL_GetError());
         DestroyScreen();
@@ -146,6 +147,7 @@ int InitializePlatform() {
         ReleaseInstanceLock();
         return -1;
     }
+    TakeTurnsWhileStarting();
     IMG_Init(IMG_INIT_PNG);
     if (TTF_Init() != 0) {
         ReportProblem("cannot draw text: %s", SDL_GetError());
@@ -161,6 +163,7 @@ int InitializePlatform() {
     if (LanguageNewlyChosen() || NarrationNewlyChosen()) {
         SaveWindowNow();
     }
+    TakeTurnsWhileStarting();
     return 0;
 }
 
