@@ -3,7 +3,7 @@
 # Node, checked against the native run; then the packaged page through Node's own test
 # runner: its folder (package.test.mjs), and the page played in Debian's headless Chromium
 # at a desk (play.test.mjs), on a phone (phone.test.mjs), at lower animation-frame rates
-# (pacing.test.mjs), in trouble (trouble.test.mjs), in each language (language.test.mjs),
+# and while the game starts (pacing.test.mjs), in trouble (trouble.test.mjs), in each language (language.test.mjs),
 # told aloud (narration.test.mjs), with the night's files slow to come
 # (two_downloads.test.mjs), its poster while the game downloads (poster.test.mjs), the
 # renderer it chooses (renderer.test.mjs) and the pictures it decodes for the game
