@@ -67,12 +67,15 @@ export async function fetchPack(name, { onProgress = () => {}, onStall = () => {
   return { index, bytes };
 }
 
+// Each file keeps its part of the pack's bytes (`canOwn`) rather than a copy: nothing writes
+// to them, and the night's copy was 0.9 MB of fresh memory in one task, as it arrived
+// while the title plays.
 export function writePack(game, { index, bytes }) {
   for (const file of index.files) {
     const folder = file.path.slice(0, file.path.lastIndexOf("/"));
     if (folder) {
       game.FS.mkdirTree(folder);
     }
-    game.FS.writeFile(file.path, bytes.subarray(file.start, file.end));
+    game.FS.writeFile(file.path, bytes.subarray(file.start, file.end), { canOwn: true });
   }
 }
