@@ -142,7 +142,11 @@ function countTurnsWhileStarting() {
   Object.defineProperty(window, "Module", {
     configurable: true,
     get: () => module,
+    // hoshimi.js assigns the page's Module again, which must be wrapped only once.
     set: (value) => {
+      if (value === module) {
+        return;
+      }
       module = value;
       let ccall;
       Object.defineProperty(module, "ccall", {

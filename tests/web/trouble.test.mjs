@@ -1,7 +1,10 @@
 // What the page says when something is missing: a data file inside the game's data, or a
-// file of the page itself, or a download that stops. It never stays blank, and it stays
+// file of the page itself, or a download that stops or comes at another length than its
+// index says. It never stays blank, and it stays
 // out of the way of errors that are not the game's, and of an older browser.
 import assert from "node:assert/strict";
+import { readFile } from "node:fs/promises";
+import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launchBrowser } from "./lib/browser.mjs";
 import { framesShown, openGame, pageLines, until, waitForScreen } from "./lib/game_page.mjs";
@@ -74,6 +77,58 @@ for (const file of ["hoshimi.data", "hoshimi.wasm", "hoshimi.js", "title-ja.data
       await server.close();
     }
   });
+}
+
+// Runs in the page before its scripts: a browser whose streams have no reader into a buffer
+// of the page's own, which the page then reads chunk by chunk.
+function withoutOwnBufferReaders() {
+  const getReader = ReadableStream.prototype.getReader;
+  ReadableStream.prototype.getReader = function (options) {
+    if (options?.mode === "byob") {
+      throw new TypeError("no reader into the page's own buffer");
+    }
+    return getReader.call(this, options);
+  };
+}
+
+// A night.data of another length than its night.json says, as a host with a stale copy of
+// one of the two would serve it.
+const wrongLengths = [
+  { what: "cut short", change: (bytes) => bytes.subarray(0, bytes.length >> 1),
+    says: /night\.data holds \d+ bytes where night\.json says \d+/ },
+  { what: "longer", change: (bytes) => Buffer.concat([bytes, Buffer.alloc(16)]),
+    says: /night\.data is longer than night\.json says/ },
+];
+const readers = [
+  { how: "into the pack's own bytes" },
+  { how: "chunk by chunk", prepare: `(${withoutOwnBufferReaders})()` },
+];
+
+for (const { what, change, says } of wrongLengths) {
+  for (const { how, prepare } of readers) {
+    test(`a night.data ${what}, read ${how}, stops the game saying so`, { timeout: 60_000 }, async () => {
+      const served = change(await readFile(join(pageFolder, "night.data")));
+      const server = await serveFolder(pageFolder);
+      try {
+        const game = await openGame(browser, server.url, {
+          prepare,
+          beforeLoad: async (page) => {
+            await page.setRequestInterception(true);
+            page.on("request", (request) => new URL(request.url()).pathname === "/night.data"
+              ? request.respond({ status: 200, contentType: "application/octet-stream", body: served })
+              : request.continue());
+          },
+        });
+        const text = await until(() => game.page.$eval("#panel",
+          (panel) => !panel.hidden && !panel.classList.contains("loading") && panel.textContent), 40,
+        "nothing said about the night's data");
+        assert.match(text, says);
+        await game.page.close();
+      } finally {
+        await server.close();
+      }
+    });
+  }
 }
 
 test("a browser without DecompressionStream reaches the title", { timeout: 60_000 }, async () => {

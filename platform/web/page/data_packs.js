@@ -18,42 +18,85 @@ async function fetchOrFail(address) {
   return response;
 }
 
+// Reads the body chunk by chunk, each into a buffer of its own copied after; `note` is told
+// the bytes received so far. Returns the pack's bytes and how many came.
+async function readChunks(name, body, size, note) {
+  const bytes = new Uint8Array(size);
+  const reader = body.getReader();
+  let received = 0;
+  for (;;) {
+    const { done, value } = await reader.read();
+    if (done) {
+      break;
+    }
+    if (received + value.length > size) {
+      throw new Error(`${name}.data is longer than ${name}.json says`);
+    }
+    bytes.set(value, received);
+    received += value.length;
+    note(received);
+  }
+  return { bytes, received };
+}
+
+// Reads the body straight into the pack's bytes (a "bring your own buffer" reader), with
+// no buffer per chunk nor copy: where the night's 0.9 MB came at once, reading its chunks
+// was one task of 28 ms here.
+async function readStraightIn(name, reader, size, note) {
+  let buffer = new ArrayBuffer(size);
+  let received = 0;
+  while (received < size) {
+    const { done, value } = await reader.read(new Uint8Array(buffer, received, size - received));
+    if (done) {
+      return { bytes: null, received };
+    }
+    buffer = value.buffer;
+    received += value.byteLength;
+    note(received);
+  }
+  // A view of no bytes cannot be read into; one byte more tells whether the body ends here.
+  if (!(await reader.read(new Uint8Array(1))).done) {
+    throw new Error(`${name}.data is longer than ${name}.json says`);
+  }
+  return { bytes: new Uint8Array(buffer), received };
+}
+
+function byobReader(body) {
+  try {
+    return body.getReader({ mode: "byob" });
+  } catch {
+    return null;
+  }
+}
+
 // The whole of the pack's data, `onProgress(received, size)` told as it comes.
 async function readAll(name, response, size, { onProgress, onStall }) {
-  const bytes = new Uint8Array(size);
-  const reader = response.body.getReader();
-  let received = 0;
   let lastProgress = performance.now();
   let stalled = false;
+  const note = (received) => {
+    lastProgress = performance.now();
+    if (stalled) {
+      stalled = false;
+      onStall(false);
+    }
+    onProgress(received, size);
+  };
   const stallWatch = setInterval(() => {
     stalled = performance.now() - lastProgress > kStallSeconds * 1000;
     onStall(stalled);
   }, 1000);
+  let read;
   try {
-    for (;;) {
-      const { done, value } = await reader.read();
-      if (done) {
-        break;
-      }
-      if (received + value.length > size) {
-        throw new Error(`${name}.data is longer than ${name}.json says`);
-      }
-      bytes.set(value, received);
-      received += value.length;
-      lastProgress = performance.now();
-      if (stalled) {
-        stalled = false;
-        onStall(false);
-      }
-      onProgress(received, size);
-    }
+    const reader = byobReader(response.body);
+    read = await (reader ? readStraightIn(name, reader, size, note)
+      : readChunks(name, response.body, size, note));
   } finally {
     clearInterval(stallWatch);
   }
-  if (received !== size) {
-    throw new Error(`${name}.data holds ${received} bytes where ${name}.json says ${size}`);
+  if (read.received !== size) {
+    throw new Error(`${name}.data holds ${read.received} bytes where ${name}.json says ${size}`);
   }
-  return bytes;
+  return read.bytes;
 }
 
 // The pack's index and data, fetched; its files are written by writePack.
