@@ -5,7 +5,9 @@
 // 4G (those it gives DevTools, whose delay is per request rather than per round trip), on a
 // phone held sideways, the cache off: the first and the largest contentful paint, the game's
 // first frame (the title's), the moment its data has come, the bytes over the network
-// before that first frame, and the page's longest task and blocking time up to it. Then
+// before that first frame, and the page's longest task and blocking time up to it; then,
+// once the night's files are written while the title plays, when they came and the
+// blocking time of the whole load, the title's first seconds with it. Then
 // Lighthouse's mobile audit of the same page, throttling simulated as it does by default.
 // Each is run several times; each line gives the median, then each run's figure.
 // Chromium runs as a phone's does: Android's runs its audio service inside the browser's
@@ -83,6 +85,20 @@ function readTimeline(firstFrame) {
   };
 }
 
+// The night's files have been written: when their data came, and the blocking time from the
+// first contentful paint until now.
+function readWholeLoad() {
+  const night = performance.getEntriesByType("resource")
+    .find((file) => new URL(file.name).pathname.endsWith("/night.data"));
+  const firstContentfulPaint =
+    performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN;
+  return {
+    nightIn: night ? night.responseEnd : NaN,
+    wholeBlockingTime: window.hoshimiLongTasks.filter((task) => task.start >= firstContentfulPaint)
+      .reduce((sum, task) => sum + task.duration - 50, 0),
+  };
+}
+
 async function loadOnce(server) {
   const browser = await launchBrowser(kAsOnAPhone);
   try {
@@ -105,7 +121,12 @@ async function loadOnce(server) {
       "no first frame");
     // The game's clock is the page's: seconds since its start.
     const firstFrame = Number(line.slice(kFirstFrameMark.length)) * 1000;
-    return { firstFrame, ...(await page.evaluate(readTimeline, firstFrame)) };
+    const timeline = await page.evaluate(readTimeline, firstFrame);
+    await until(() => page.evaluate(() => window.Module.hoshimiNightFilesPercent === 100), 180,
+      "the night's files never came");
+    // The task that wrote them has ended by now, and the observer has heard of it.
+    await new Promise((resolve) => setTimeout(resolve, 1000));
+    return { firstFrame, ...timeline, ...(await page.evaluate(readWholeLoad)) };
   } finally {
     await browser.close();
   }
@@ -167,6 +188,8 @@ try {
   printFigure("the same unpacked", of("bytesUnpacked"), "bytes");
   printFigure("longest task to it", of("longestTask"), "ms");
   printFigure("blocking time to it", of("blockingTime"), "ms");
+  printFigure("the night's data in", of("nightIn"), "ms");
+  printFigure("blocking time, whole load", of("wholeBlockingTime"), "ms");
 
   for (const [flags, way] of [[kAsOnAPhone, "as on a phone"], [[], "a desktop's audio process"]]) {
     const audits = await repeat(() => auditOnce(server, flags));
