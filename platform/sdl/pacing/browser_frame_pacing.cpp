@@ -21,7 +21,7 @@ constexpr int kHiddenPollMilliseconds = 250;
 
 AnimationFrameSchedule schedule;
 // A page starts the game once.
-bool framePresented = false;
+bool firstFrameShown = false;
 
 void SleepWhileHidden() {
     YieldToPage(kHiddenPollMilliseconds);
@@ -70,13 +70,11 @@ void WaitBeforePresent() {}
 
 void WaitAfterPresent() {
     // The frame just presented is on the canvas, unless it was one of those let pass.
-    static bool frameShown = false;
-    if (!frameShown && FrameWillBeShown()) {
-        frameShown = true;
+    if (!firstFrameShown && FrameWillBeShown()) {
+        firstFrameShown = true;
         ShowFirstFrameOnPage();
     }
     CountGameFrame();
-    framePresented = true;
     if (gFramePacing.enabled) {
         WaitForDueFrame();
     } else {
@@ -86,7 +84,7 @@ void WaitAfterPresent() {
 }
 
 void TakeTurnsWhileStarting() {
-    if (!framePresented) {
+    if (!firstFrameShown) {
         YieldToPage(0);
     }
 }
