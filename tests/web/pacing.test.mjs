@@ -7,7 +7,7 @@
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { setTimeout as sleep } from "node:timers/promises";
-import { openGame, waitForScreen } from "./lib/game_page.mjs";
+import { openGame, waitForScreen, wrapGameModule } from "./lib/game_page.mjs";
 import { servePageInBrowser } from "./lib/page_under_test.mjs";
 
 
@@ -123,9 +123,10 @@ for (const { rate, rounding = 0 } of displays) {
   });
 }
 
-// Runs in the page before its scripts: from the moment the page calls the game's main until
-// the game's first frame, a chain of zero-delay timers counts the turns the page is given.
-function countTurnsWhileStarting() {
+// Runs in the page, given the game's Module as the page makes it: from the moment the page
+// calls the game's main until the game's first frame, a chain of zero-delay timers counts
+// the turns the page is given.
+function countTurnsWhileStarting(module) {
   window.hoshimiTestTurns = null;
   const countTurns = () => {
     window.hoshimiTestTurns = 0;
@@ -137,36 +138,24 @@ function countTurnsWhileStarting() {
     };
     setTimeout(turn, 0);
   };
-  // hoshimi.js sets the page's Module.ccall; the page calls main through it.
-  let module;
-  Object.defineProperty(window, "Module", {
+  // hoshimi.js sets Module.ccall; the page calls main through it.
+  let ccall;
+  Object.defineProperty(module, "ccall", {
     configurable: true,
-    get: () => module,
-    // hoshimi.js assigns the page's Module again, which must be wrapped only once.
-    set: (value) => {
-      if (value === module) {
-        return;
-      }
-      module = value;
-      let ccall;
-      Object.defineProperty(module, "ccall", {
-        configurable: true,
-        get: () => ccall,
-        set: (given) => {
-          ccall = (name, ...rest) => {
-            if (name === "main") {
-              countTurns();
-            }
-            return given(name, ...rest);
-          };
-        },
-      });
+    get: () => ccall,
+    set: (given) => {
+      ccall = (name, ...rest) => {
+        if (name === "main") {
+          countTurns();
+        }
+        return given(name, ...rest);
+      };
     },
   });
 }
 
 test("the page has turns while the game starts, before its first frame", { timeout: 60_000 }, async () => {
-  const game = await openGame(session.browser, session.server.url, { prepare: `(${countTurnsWhileStarting})()` });
+  const game = await openGame(session.browser, session.server.url, { prepare: wrapGameModule(countTurnsWhileStarting) });
   const { page } = game;
   await waitForScreen(page, "title", 30);
   // In one task from main to the first frame, no turn would come between them.

@@ -7,7 +7,7 @@ import { readFile } from "node:fs/promises";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
 import { launchBrowser } from "./lib/browser.mjs";
-import { framesShown, openGame, pageLines, until, waitForScreen } from "./lib/game_page.mjs";
+import { framesShown, openGame, pageLines, until, waitForScreen, wrapGameModule } from "./lib/game_page.mjs";
 import { serveFolder } from "./lib/server.mjs";
 
 const pageFolder = process.env.HOSHIMI_WEB_PAGE;
@@ -23,31 +23,20 @@ after(async () => {
 
 // Keeps a file out of the game's file system as the title's pictures are written into it,
 // before the game starts, as a host that lost it from the data would.
-function removeTitlePicture() {
-  let module;
-  Object.defineProperty(window, "Module", {
-    configurable: true,
-    get: () => module,
-    // hoshimi.js assigns the page's Module again, which must be wrapped only once.
-    set: (value) => {
-      if (value !== module) {
-        const start = value.onRuntimeInitialized;
-        value.onRuntimeInitialized = () => {
-          const write = FS.writeFile;
-          FS.writeFile = (path, ...rest) =>
-            path === "/Graph/Title/タイトル仮がめん.png" ? undefined : write(path, ...rest);
-          start();
-        };
-      }
-      module = value;
-    },
-  });
+function removeTitlePicture(module) {
+  const start = module.onRuntimeInitialized;
+  module.onRuntimeInitialized = () => {
+    const write = FS.writeFile;
+    FS.writeFile = (path, ...rest) =>
+      path === "/Graph/Title/タイトル仮がめん.png" ? undefined : write(path, ...rest);
+    start();
+  };
 }
 
 test("a missing data file shows its line on the page, and the game goes on", { timeout: 120_000 }, async () => {
   const server = await serveFolder(pageFolder);
   try {
-    const game = await openGame(browser, server.url, { prepare: removeTitlePicture });
+    const game = await openGame(browser, server.url, { prepare: wrapGameModule(removeTitlePicture) });
     const line = await until(
       async () => (await pageLines(game.page)).find((text) => text.includes("タイトル仮がめん.png")),
       30, "no line about the missing picture");

@@ -24,6 +24,28 @@ function setBrowserLanguages(languages) {
   Object.defineProperty(navigator, "language", { get: () => languages[0] });
 }
 
+// Runs in the page before its scripts: calls `wrap(module)` on the game's Module once, when
+// the page makes it, before hoshimi.js fills it in (hoshimi.js assigns the same object again).
+function wrapOnce(wrap) {
+  let module;
+  Object.defineProperty(window, "Module", {
+    configurable: true,
+    get: () => module,
+    set: (value) => {
+      if (value !== module) {
+        wrap(value);
+      }
+      module = value;
+    },
+  });
+}
+
+// A `prepare` for openGame that hands the game's Module to `wrap` (which runs in the page)
+// as the page makes it.
+export function wrapGameModule(wrap) {
+  return `(${wrapOnce})(${wrap})`;
+}
+
 // Opens the page. `query` becomes the game's environment; `prepare` runs in the page before
 // its own scripts; `beforeLoad` gets the tab before it opens the page (to intercept its
 // requests, say); `languages` are the browser's, Japanese unless a test says otherwise, so
