@@ -99,6 +99,17 @@ async function posterGivesWayToTitle({ options, language }) {
   assertSameBox(await boxOf(page, "#canvas"), poster, "the game's first frame moved");
   assert.ok(await page.evaluate(() => window.hoshimiTestLitAtFirstFrame) > 64 * 48 / 2,
     "the poster went before the canvas held the game's picture");
+  const { posterShown, wasmAsked } = await page.evaluate(() => new Promise((resolve) => {
+    new PerformanceObserver((list, observer) => {
+      observer.disconnect();
+      const shown = list.getEntries().find((entry) => entry.element?.id === "poster");
+      const wasm = performance.getEntriesByType("resource").find((entry) => entry.name.endsWith("/hoshimi.wasm"));
+      resolve({ posterShown: shown?.startTime ?? null, wasmAsked: wasm?.startTime ?? null });
+    }).observe({ type: "largest-contentful-paint", buffered: true });
+  }));
+  // Downloads begun before the poster was on the screen would have shared the link with it.
+  assert.ok(posterShown !== null && wasmAsked !== null && posterShown <= wasmAsked,
+    `hoshimi.wasm was asked for at ${wasmAsked} ms, before the poster was shown at ${posterShown} ms`);
   const shift = await page.evaluate(() => window.hoshimiTestShift);
   assert.ok(shift < 0.01, `the page's boxes moved as it loaded (a layout shift of ${shift})`);
   assert.deepEqual(game.pageErrors, []);

@@ -24,10 +24,30 @@ export function showPoster(language) {
   }
 }
 
-// Settles once the poster is on the screen, in its box; rejects where it cannot show.
+// Settles once the poster is on the screen, in its box; rejects where it cannot show. A
+// frame drawn is not yet a frame shown: where the browser reports the page's largest paint,
+// that report is the moment the poster was shown.
 export async function posterPainted() {
   await Promise.all([poster.decode(), pictureSized]);
-  await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  if (PerformanceObserver.supportedEntryTypes?.includes("largest-contentful-paint")) {
+    await posterReportedShown();
+  } else {
+    await new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 0)));
+  }
+}
+
+// Never settles where the poster is not the page's largest paint: main.js waits for it no
+// longer than it waits for the poster.
+function posterReportedShown() {
+  return new Promise((resolve) => {
+    const observer = new PerformanceObserver((list) => {
+      if (list.getEntries().some((entry) => entry.element === poster)) {
+        observer.disconnect();
+        resolve();
+      }
+    });
+    observer.observe({ type: "largest-contentful-paint", buffered: true });
+  });
 }
 
 // Called in the turn that draws the game's first frame, never before it: a canvas shown
