@@ -120,6 +120,46 @@ for (const { what, change, says } of wrongLengths) {
   }
 }
 
+// hoshimi.wasm served with `change` made to its bytes, under the type `contentType`.
+async function openWithWasmServed(server, change, contentType) {
+  const served = change(await readFile(join(pageFolder, "hoshimi.wasm")));
+  return openGame(browser, server.url, {
+    beforeLoad: async (page) => {
+      await page.setRequestInterception(true);
+      page.on("request", (request) => new URL(request.url()).pathname === "/hoshimi.wasm"
+        ? request.respond({ status: 200, contentType, body: served })
+        : request.continue());
+    },
+  });
+}
+
+test("a host that does not call hoshimi.wasm application/wasm still gets its title", { timeout: 60_000 }, async () => {
+  const server = await serveFolder(pageFolder, { mounts: { "/reference/": process.env.HOSHIMI_DATA } });
+  try {
+    const game = await openWithWasmServed(server, (bytes) => bytes, "application/octet-stream");
+    await waitForScreen(game.page, "title", 30);
+    assert.deepEqual(await pageLines(game.page), []);
+    await game.page.close();
+  } finally {
+    await server.close();
+  }
+});
+
+test("a hoshimi.wasm cut short stops the game naming it", { timeout: 60_000 }, async () => {
+  const server = await serveFolder(pageFolder);
+  try {
+    const game = await openWithWasmServed(server, (bytes) => bytes.subarray(0, bytes.length >> 1),
+      "application/wasm");
+    const text = await until(() => game.page.$eval("#panel",
+      (panel) => !panel.hidden && !panel.classList.contains("loading") && panel.textContent), 30,
+    "nothing said about the broken wasm");
+    assert.match(text, /could not load hoshimi\.wasm \(CompileError/);
+    await game.page.close();
+  } finally {
+    await server.close();
+  }
+});
+
 test("a browser without DecompressionStream reaches the title", { timeout: 60_000 }, async () => {
   const server = await serveFolder(pageFolder, { mounts: { "/reference/": process.env.HOSHIMI_DATA } });
   try {

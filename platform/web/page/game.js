@@ -83,8 +83,9 @@ export function loadGame(gameScript) {
       }
     }],
     onRuntimeInitialized: startGame,
-    // Emscripten's words for a .wasm that does not load do not name it.
-    onAbort: (what) => fail(/fetching of the wasm/.test(String(what))
+    // Emscripten's words for a .wasm that does not load, or does not compile or link (a
+    // copy cut short, or another build's), do not name it.
+    onAbort: (what) => fail(/fetching of the wasm|^(CompileError|LinkError)\b/.test(String(what))
       ? "could not load hoshimi.wasm (" + what + ")" : String(what)),
   };
   canvas.addEventListener("click", () => canvas.focus());
