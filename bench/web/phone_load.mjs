@@ -8,7 +8,8 @@
 // before that first frame, and the page's longest task and blocking time up to it; then,
 // once the night's files are written while the title plays, when they came and the
 // blocking time of the whole load, the title's first seconds with it. Then
-// Lighthouse's mobile audit of the same page, throttling simulated as it does by default.
+// Lighthouse's mobile audit of the same page, throttling simulated as it does by default,
+// with its blocking time counted once more from the tasks' CPU time.
 // Each is run several times; each line gives the median, then each run's figure.
 // Chromium runs as a phone's does: Android's runs its audio service inside the browser's
 // own process, where a desktop's starts a process for it at the page's first sound, which
@@ -132,6 +133,37 @@ async function loadOnce(server) {
   }
 }
 
+// Lighthouse's count of blocking time (each task after the first contentful paint, 4x as
+// long, 2x if it laid the page out, less 50 ms), made from each task's CPU time in the
+// audit's own trace rather than its wall-clock time. On a machine of two cores shared with
+// the browser's other processes, a task's wall-clock time is 1.5 to 3 times its CPU time,
+// and by that from one run to the next; this is the figure a machine of idle cores would
+// give, and the one that tells two builds apart here.
+function blockingTimeFromCpu(trace) {
+  const events = trace.traceEvents;
+  const script = events.find((event) => event.name === "EvaluateScript" &&
+    String(event.args?.data?.url).endsWith("/hoshimi.js"));
+  const paint = events.find((event) => event.name === "firstContentfulPaint");
+  if (!script || !paint) {
+    return NaN;
+  }
+  const onMainThread = events
+    .filter((event) => event.ph === "X" && event.pid === script.pid && event.tid === script.tid)
+    .sort((a, b) => a.ts - b.ts);
+  let total = 0;
+  let end = paint.ts;
+  for (const task of onMainThread) {
+    if (!/^(ThreadControllerImpl::)?RunTask$/.test(task.name) || task.ts < end) {
+      continue;
+    }
+    end = task.ts + task.dur;
+    const laidOut = onMainThread.some((event) => event.name === "Layout" && event.ts >= task.ts &&
+      event.ts < end);
+    total += Math.max(0, ((laidOut ? 2 : 4) * (task.tdur ?? 0)) / 1000 - 50);
+  }
+  return total;
+}
+
 async function auditOnce(server, flags) {
   const browser = await launchBrowser(flags);
   try {
@@ -152,6 +184,7 @@ async function auditOnce(server, flags) {
       largestPaint: value("largest-contentful-paint"),
       interactive: value("interactive"),
       blocking: value("total-blocking-time"),
+      blockingFromCpu: blockingTimeFromCpu(result.artifacts.Trace),
       firstContentfulPaint: value("first-contentful-paint"),
       speedIndex: value("speed-index"),
       layoutShift: value("cumulative-layout-shift"),
@@ -202,6 +235,7 @@ try {
     console.log(`  (the largest: ${[...new Set(audited("largestElement"))].join(", ")})`);
     printFigure("time to interactive", audited("interactive"), "ms");
     printFigure("total blocking time", audited("blocking"), "ms");
+    printFigure("the same, from CPU time", audited("blockingFromCpu"), "ms");
     printFigure("first contentful paint", audited("firstContentfulPaint"), "ms");
     printFigure("speed index", audited("speedIndex"), "ms");
     printFigure("cumulative layout shift", audited("layoutShift"), "", 3);
