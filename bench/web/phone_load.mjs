@@ -136,9 +136,9 @@ async function loadOnce(server) {
 // Lighthouse's count of blocking time (each task after the first contentful paint, 4x as
 // long, 2x if it laid the page out, less 50 ms), made from each task's CPU time in the
 // audit's own trace rather than its wall-clock time. On a machine of two cores shared with
-// the browser's other processes, a task's wall-clock time is 1.5 to 3 times its CPU time,
-// and by that from one run to the next; this is the figure a machine of idle cores would
-// give, and the one that tells two builds apart here.
+// the browser's other processes (its compositor draws every frame on the CPU), a task's
+// wall-clock time is 1.5 to 3 times its CPU time: this is about what the page's own work
+// would count on cores of its own.
 function blockingTimeFromCpu(trace) {
   const events = trace.traceEvents;
   const script = events.find((event) => event.name === "EvaluateScript" &&
