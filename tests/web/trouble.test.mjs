@@ -33,6 +33,24 @@ function removeTitlePicture(module) {
   };
 }
 
+// The failure panel's text, once the panel has left its loading look to say something else.
+function failureText(page, seconds, what) {
+  return until(() => page.$eval("#panel",
+    (panel) => !panel.hidden && !panel.classList.contains("loading") && panel.textContent), seconds,
+  `nothing said about ${what}`);
+}
+
+// A page's `beforeLoad` that answers for `file` with `body` of `contentType`, as a host
+// holding another copy of it would.
+function serving(file, body, contentType) {
+  return async (page) => {
+    await page.setRequestInterception(true);
+    page.on("request", (request) => new URL(request.url()).pathname === `/${file}`
+      ? request.respond({ status: 200, contentType, body })
+      : request.continue());
+  };
+}
+
 test("a missing data file shows its line on the page, and the game goes on", { timeout: 120_000 }, async () => {
   const server = await serveFolder(pageFolder);
   try {
@@ -57,9 +75,7 @@ for (const file of ["hoshimi.data", "hoshimi.wasm", "hoshimi.js", "title-ja.data
     try {
       const game = await openGame(browser, server.url);
       // The panel leaves its loading look once it has something else to say.
-      const text = await until(() => game.page.$eval("#panel",
-        (panel) => !panel.hidden && !panel.classList.contains("loading") && panel.textContent), 30,
-      `nothing said about the missing ${file}`);
+      const text = await failureText(game.page, 30, `the missing ${file}`);
       assert.match(text, new RegExp(file.replace(".", "\\.")));
       await game.page.close();
     } finally {
@@ -99,18 +115,9 @@ for (const { what, change, says } of wrongLengths) {
       const served = change(await readFile(join(pageFolder, "night.data")));
       const server = await serveFolder(pageFolder);
       try {
-        const game = await openGame(browser, server.url, {
-          prepare,
-          beforeLoad: async (page) => {
-            await page.setRequestInterception(true);
-            page.on("request", (request) => new URL(request.url()).pathname === "/night.data"
-              ? request.respond({ status: 200, contentType: "application/octet-stream", body: served })
-              : request.continue());
-          },
-        });
-        const text = await until(() => game.page.$eval("#panel",
-          (panel) => !panel.hidden && !panel.classList.contains("loading") && panel.textContent), 40,
-        "nothing said about the night's data");
+        const game = await openGame(browser, server.url,
+          { prepare, beforeLoad: serving("night.data", served, "application/octet-stream") });
+        const text = await failureText(game.page, 40, "the night's data");
         assert.match(text, says);
         await game.page.close();
       } finally {
@@ -123,14 +130,7 @@ for (const { what, change, says } of wrongLengths) {
 // hoshimi.wasm served with `change` made to its bytes, under the type `contentType`.
 async function openWithWasmServed(server, change, contentType) {
   const served = change(await readFile(join(pageFolder, "hoshimi.wasm")));
-  return openGame(browser, server.url, {
-    beforeLoad: async (page) => {
-      await page.setRequestInterception(true);
-      page.on("request", (request) => new URL(request.url()).pathname === "/hoshimi.wasm"
-        ? request.respond({ status: 200, contentType, body: served })
-        : request.continue());
-    },
-  });
+  return openGame(browser, server.url, { beforeLoad: serving("hoshimi.wasm", served, contentType) });
 }
 
 test("a host that does not call hoshimi.wasm application/wasm still gets its title", { timeout: 60_000 }, async () => {
@@ -150,9 +150,7 @@ test("a hoshimi.wasm cut short stops the game naming it", { timeout: 60_000 }, a
   try {
     const game = await openWithWasmServed(server, (bytes) => bytes.subarray(0, bytes.length >> 1),
       "application/wasm");
-    const text = await until(() => game.page.$eval("#panel",
-      (panel) => !panel.hidden && !panel.classList.contains("loading") && panel.textContent), 30,
-    "nothing said about the broken wasm");
+    const text = await failureText(game.page, 30, "the broken wasm");
     assert.match(text, /could not load hoshimi\.wasm \(CompileError/);
     await game.page.close();
   } finally {
