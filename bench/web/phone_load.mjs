@@ -151,16 +151,22 @@ function blockingTimeFromCpu(trace) {
     .filter((event) => event.ph === "X" && event.pid === script.pid && event.tid === script.tid)
     .sort((a, b) => a.ts - b.ts);
   let total = 0;
-  let end = paint.ts;
-  for (const task of onMainThread) {
-    if (!/^(ThreadControllerImpl::)?RunTask$/.test(task.name) || task.ts < end) {
-      continue;
+  let task = null;
+  let laidOut = false;
+  const count = () => {
+    total += task ? Math.max(0, ((laidOut ? 2 : 4) * (task.tdur ?? 0)) / 1000 - 50) : 0;
+  };
+  // Sorted by start, the events inside a task come after it and before the next task.
+  for (const event of onMainThread) {
+    if (task && event.ts < task.ts + task.dur) {
+      laidOut ||= event.name === "Layout";
+    } else if (event.ts >= paint.ts && /^(ThreadControllerImpl::)?RunTask$/.test(event.name)) {
+      count();
+      task = event;
+      laidOut = false;
     }
-    end = task.ts + task.dur;
-    const laidOut = onMainThread.some((event) => event.name === "Layout" && event.ts >= task.ts &&
-      event.ts < end);
-    total += Math.max(0, ((laidOut ? 2 : 4) * (task.tdur ?? 0)) / 1000 - 50);
   }
+  count();
   return total;
 }
 
