@@ -6,10 +6,11 @@ import puppeteer from "puppeteer-core";
 
 export const kChromium = process.env.HOSHIMI_CHROMIUM ?? "/usr/bin/chromium";
 
-// A fresh profile each time, and nothing that reaches out to the network by itself. The
-// sandbox needs user namespaces that CI's root does not have. Headless Chromium also loads
-// the pages of a desktop address bar's drop-down as it starts, which no phone has: over a
-// second of CPU, on a machine of two cores, while the page under test loads and is timed.
+// A fresh profile each time, and nothing that reaches out to the network by itself. Chromium
+// will not start its sandbox as root (CI's user); anyone else keeps it. Headless Chromium
+// also loads the pages of a desktop address bar's drop-down as it starts, which no phone
+// has: over a second of CPU, on a machine of two cores, while the page under test loads
+// and is timed.
 export async function launchBrowser(extraFlags = []) {
   const profile = await mkdtemp(join(tmpdir(), "hoshimi-chromium-"));
   const browser = await puppeteer.launch({
@@ -17,7 +18,7 @@ export async function launchBrowser(extraFlags = []) {
     headless: true,
     userDataDir: profile,
     args: [
-      "--no-sandbox",
+      ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
       "--disable-gpu",
       "--disable-quic",
       "--no-first-run",
