@@ -5,9 +5,10 @@
 // 4G (those it gives DevTools, whose delay is per request rather than per round trip), on a
 // phone held sideways, the cache off: the first and the largest contentful paint, the game's
 // first frame (the title's), the moment its data has come, the bytes over the network
-// before that first frame, and the page's longest task and blocking time up to it; then,
-// once the night's files are written while the title plays, when they came and the
-// blocking time of the whole load, the title's first seconds with it. Then
+// before that first frame, and the page's longest task and blocking time up to it (from a
+// trace of the load); then, once the night's files are written while the title plays, when
+// they came, the bytes of the whole load and its longest task and blocking time, the
+// title's first seconds with it. Then
 // Lighthouse's mobile audit of the same page, throttling simulated as it does by default,
 // with its blocking time counted once more from the tasks' CPU time.
 // Each is run several times; each line gives the median, then each run's figure.
@@ -52,15 +53,29 @@ function watchLargestPaint() {
   }).observe({ type: "largest-contentful-paint", buffered: true });
 }
 
-// The page's long tasks (50 ms and more on its main thread), as the browser itself times
-// them under the slowed CPU, where Lighthouse simulates them from an unslowed load.
-function watchLongTasks() {
-  window.hoshimiLongTasks = [];
-  new PerformanceObserver((list) => {
-    for (const task of list.getEntries()) {
-      window.hoshimiLongTasks.push({ start: task.startTime, duration: task.duration });
-    }
-  }).observe({ type: "longtask", buffered: true });
+// The page's main-thread tasks in a trace of the slowed load, in milliseconds of the page's
+// clock: the browser's own long-task reports begin at 50 ms, and a faster machine slows
+// the page's tasks below that, where their length still tells one tree from another.
+function mainThreadTasks(trace) {
+  const events = trace.traceEvents;
+  const script = events.find((event) => event.name === "EvaluateScript" &&
+    String(event.args?.data?.url).endsWith("/hoshimi.js"));
+  if (!script) {
+    throw new Error("the trace holds no run of hoshimi.js");
+  }
+  return events
+    .filter((event) => event.ph === "X" && event.pid === script.pid && event.tid === script.tid &&
+      /^(ThreadControllerImpl::)?RunTask$/.test(event.name))
+    .map((event) => ({ ts: event.ts, duration: event.dur / 1000 }));
+}
+
+// The longest of `tasks` and their blocking time as Lighthouse counts it: the part of each
+// over 50 ms.
+function taskFigures(tasks) {
+  return {
+    longest: Math.max(0, ...tasks.map((task) => task.duration)),
+    blocking: tasks.reduce((sum, task) => sum + Math.max(0, task.duration - 50), 0),
+  };
 }
 
 // The page's timeline in milliseconds since its start, and the bytes of every file that had
@@ -71,14 +86,8 @@ function readTimeline(firstFrame) {
   const data = files.find((file) => new URL(file.name).pathname.endsWith("/hoshimi.data"));
   const firstContentfulPaint =
     performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN;
-  // Those that began by the first frame; the blocking time as Lighthouse counts it, the part
-  // of each over 50 ms, from the first contentful paint on.
-  const tasks = window.hoshimiLongTasks.filter((task) => task.start <= firstFrame);
   return {
     firstContentfulPaint,
-    longestTask: Math.max(0, ...tasks.map((task) => task.duration)),
-    blockingTime: tasks.filter((task) => task.start >= firstContentfulPaint)
-      .reduce((sum, task) => sum + task.duration - 50, 0),
     largestPaint: window.hoshimiLargestPaint,
     dataIn: data ? data.responseEnd : NaN,
     bytesOverNetwork: before.reduce((sum, file) => sum + file.transferSize, 0),
@@ -86,17 +95,14 @@ function readTimeline(firstFrame) {
   };
 }
 
-// The night's files have been written: when their data came, and the blocking time from the
-// first contentful paint until now.
+// The night's files have been written: when their data came, and the bytes of the whole
+// load over the network, headers included.
 function readWholeLoad() {
-  const night = performance.getEntriesByType("resource")
-    .find((file) => new URL(file.name).pathname.endsWith("/night.data"));
-  const firstContentfulPaint =
-    performance.getEntriesByName("first-contentful-paint")[0]?.startTime ?? NaN;
+  const files = [...performance.getEntriesByType("navigation"), ...performance.getEntriesByType("resource")];
+  const night = files.find((file) => new URL(file.name).pathname.endsWith("/night.data"));
   return {
     nightIn: night ? night.responseEnd : NaN,
-    wholeBlockingTime: window.hoshimiLongTasks.filter((task) => task.start >= firstContentfulPaint)
-      .reduce((sum, task) => sum + task.duration - 50, 0),
+    wholeBytesOverNetwork: files.reduce((sum, file) => sum + file.transferSize, 0),
   };
 }
 
@@ -113,9 +119,9 @@ async function loadOnce(server) {
     });
     await page.emulateCPUThrottling(kSlow4G.cpuSlowdownMultiplier);
     await page.evaluateOnNewDocument(watchLargestPaint);
-    await page.evaluateOnNewDocument(watchLongTasks);
     const lines = [];
     page.on("console", (message) => lines.push(message.text()));
+    await page.tracing.start({ categories: ["toplevel", "devtools.timeline", "loading"] });
     await page.goto(`${server.url}?HOSHIMI_REPORT_FIRST_FRAME=1`,
       { waitUntil: "domcontentloaded", timeout: 180000 });
     const line = await until(() => lines.find((text) => text.startsWith(kFirstFrameMark)), 180,
@@ -125,9 +131,24 @@ async function loadOnce(server) {
     const timeline = await page.evaluate(readTimeline, firstFrame);
     await until(() => page.evaluate(() => window.Module.hoshimiNightFilesPercent === 100), 180,
       "the night's files never came");
-    // The task that wrote them has ended by now, and the observer has heard of it.
+    // The task that wrote them has ended by now.
     await new Promise((resolve) => setTimeout(resolve, 1000));
-    return { firstFrame, ...timeline, ...(await page.evaluate(readWholeLoad)) };
+    const wholeLoad = await page.evaluate(readWholeLoad);
+    const trace = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
+    // The trace's clock set to the page's by the first contentful paint, which both saw.
+    const paint = trace.traceEvents.find((event) => event.name === "firstContentfulPaint");
+    const pageTime = (task) => timeline.firstContentfulPaint + (task.ts - paint.ts) / 1000;
+    const tasks = mainThreadTasks(trace);
+    const afterPaint = tasks.filter((task) => task.ts >= paint.ts);
+    const byFirstFrame = (task) => pageTime(task) <= firstFrame;
+    const whole = taskFigures(afterPaint);
+    return {
+      firstFrame, ...timeline, ...wholeLoad,
+      longestTask: taskFigures(tasks.filter(byFirstFrame)).longest,
+      blockingTime: taskFigures(afterPaint.filter(byFirstFrame)).blocking,
+      wholeLongestTask: whole.longest,
+      wholeBlockingTime: whole.blocking,
+    };
   } finally {
     await browser.close();
   }
@@ -228,6 +249,8 @@ try {
   printFigure("longest task to it", of("longestTask"), "ms");
   printFigure("blocking time to it", of("blockingTime"), "ms");
   printFigure("the night's data in", of("nightIn"), "ms");
+  printFigure("the whole load", of("wholeBytesOverNetwork"), "bytes over the network");
+  printFigure("longest task, whole load", of("wholeLongestTask"), "ms");
   printFigure("blocking time, whole load", of("wholeBlockingTime"), "ms");
 
   for (const [flags, way] of [[kAsOnAPhone, "as on a phone"], [[], "a desktop's audio process"]]) {
