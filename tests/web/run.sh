@@ -18,9 +18,20 @@ install_missing chromium
 # machine may already have.
 command -v npm >/dev/null || install_missing npm
 
+# A file that an earlier build left in the build's page folder (a module since renamed, a
+# language's poster since dropped) must not ship with the page.
+leftover="$web_build_dir/page/left-by-an-earlier-build.js"
+mkdir -p "$web_build_dir/page"
+touch "$leftover"
+trap 'rm -f "$leftover"' EXIT
 bash scripts/package web
 version=$(hoshimi_version)
 page="$PWD/dist/hoshimi-$version-web"
+if [ -e "$page/page/$(basename "$leftover")" ]; then
+  echo "web-tests: the page's folder carries a file its build did not make" >&2
+  exit 1
+fi
+rm -f "$leftover"
 
 echo "web-tests: the game's unit tests under Node"
 cmake --build "$build_dir" -j2 --target game_tests >/dev/null
