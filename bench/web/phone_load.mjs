@@ -53,20 +53,31 @@ function watchLargestPaint() {
   }).observe({ type: "largest-contentful-paint", buffered: true });
 }
 
-// The page's main-thread tasks in a trace of the slowed load, in milliseconds of the page's
-// clock: the browser's own long-task reports begin at 50 ms, and a faster machine slows
-// the page's tasks below that, where their length still tells one tree from another.
-function mainThreadTasks(trace) {
+// The complete events of a trace on the page's main thread (the one that ran hoshimi.js),
+// sorted by start; null where the trace holds no run of it.
+function pageMainThreadEvents(trace) {
   const events = trace.traceEvents;
   const script = events.find((event) => event.name === "EvaluateScript" &&
     String(event.args?.data?.url).endsWith("/hoshimi.js"));
   if (!script) {
-    throw new Error("the trace holds no run of hoshimi.js");
+    return null;
   }
   return events
-    .filter((event) => event.ph === "X" && event.pid === script.pid && event.tid === script.tid &&
-      /^(ThreadControllerImpl::)?RunTask$/.test(event.name))
-    .map((event) => ({ ts: event.ts, duration: event.dur / 1000 }));
+    .filter((event) => event.ph === "X" && event.pid === script.pid && event.tid === script.tid)
+    .sort((a, b) => a.ts - b.ts);
+}
+
+const isTask = (event) => /^(ThreadControllerImpl::)?RunTask$/.test(event.name);
+
+// The page's main-thread tasks in a trace of the slowed load: the browser's own long-task
+// reports begin at 50 ms, and a faster machine slows the page's tasks below that, where
+// their length still tells one tree from another.
+function mainThreadTasks(trace) {
+  const onMainThread = pageMainThreadEvents(trace);
+  if (!onMainThread) {
+    throw new Error("the trace holds no run of hoshimi.js");
+  }
+  return onMainThread.filter(isTask).map((event) => ({ ts: event.ts, duration: event.dur / 1000 }));
 }
 
 // The longest of `tasks` and their blocking time as Lighthouse counts it: the part of each
@@ -161,16 +172,11 @@ async function loadOnce(server) {
 // wall-clock time is 1.5 to 3 times its CPU time: this is about what the page's own work
 // would count on cores of its own.
 function blockingTimeFromCpu(trace) {
-  const events = trace.traceEvents;
-  const script = events.find((event) => event.name === "EvaluateScript" &&
-    String(event.args?.data?.url).endsWith("/hoshimi.js"));
-  const paint = events.find((event) => event.name === "firstContentfulPaint");
-  if (!script || !paint) {
+  const onMainThread = pageMainThreadEvents(trace);
+  const paint = trace.traceEvents.find((event) => event.name === "firstContentfulPaint");
+  if (!onMainThread || !paint) {
     return NaN;
   }
-  const onMainThread = events
-    .filter((event) => event.ph === "X" && event.pid === script.pid && event.tid === script.tid)
-    .sort((a, b) => a.ts - b.ts);
   let total = 0;
   let task = null;
   let laidOut = false;
@@ -181,7 +187,7 @@ function blockingTimeFromCpu(trace) {
   for (const event of onMainThread) {
     if (task && event.ts < task.ts + task.dur) {
       laidOut ||= event.name === "Layout";
-    } else if (event.ts >= paint.ts && /^(ThreadControllerImpl::)?RunTask$/.test(event.name)) {
+    } else if (event.ts >= paint.ts && isTask(event)) {
       count();
       task = event;
       laidOut = false;
