@@ -114,10 +114,15 @@ describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
   test("upright the picture sits above the controls, and turned back beside them", async () => {
     const { page } = game;
     await page.setViewport(kPhonePortrait);
-    await until(async () => (await canvasBox(page)).width > kPhonePortrait.width * 0.95, 5,
-      "the picture did not take the upright screen's width");
-    const picture = await canvasBox(page);
     const screen = { x: 0, y: 0, width: kPhonePortrait.width, height: kPhonePortrait.height };
+    // The sideways picture is wider than the upright screen, so until the page has fitted
+    // it again, its old box would pass for a wide one.
+    const fitsUpright = async () => {
+      const box = await canvasBox(page);
+      return box.width > screen.width * 0.95 && box.width <= screen.width + 0.5;
+    };
+    await until(fitsUpright, 5, "the picture did not take the upright screen's width");
+    const picture = await canvasBox(page);
     assert.ok(inside(picture, screen), `the picture leaves the screen: ${JSON.stringify(picture)}`);
     for (const name of kControls) {
       const box = await controlBox(page, name);
