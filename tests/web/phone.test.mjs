@@ -117,12 +117,11 @@ describe("a night on a phone, played by touch", { timeout: 420_000 }, () => {
     const screen = { x: 0, y: 0, width: kPhonePortrait.width, height: kPhonePortrait.height };
     // The sideways picture is wider than the upright screen, so until the page has fitted
     // it again, its old box would pass for a wide one.
-    const fitsUpright = async () => {
+    const fittedUpright = async () => {
       const box = await canvasBox(page);
-      return box.width > screen.width * 0.95 && box.width <= screen.width + 0.5;
+      return box.width > screen.width * 0.95 && box.width <= screen.width + 0.5 ? box : null;
     };
-    await until(fitsUpright, 5, "the picture did not take the upright screen's width");
-    const picture = await canvasBox(page);
+    const picture = await until(fittedUpright, 5, "the picture did not take the upright screen's width");
     assert.ok(inside(picture, screen), `the picture leaves the screen: ${JSON.stringify(picture)}`);
     for (const name of kControls) {
       const box = await controlBox(page, name);
